@@ -1,0 +1,390 @@
+#include "app/Runner.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/Globals.h"
+#include "app/SceneManager.h"
+#include "app/Startup.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/base/Trace.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/Sprite.h"
+
+using namespace engine;
+
+std::function<bool(const std::string&)> Runner::screenshot;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int kTouchId = 0;
+
+// Splits a script line into words; a word in double quotes may hold spaces.
+bool splitWords(const std::string& line, std::vector<std::string>& out) {
+    out.clear();
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        if (i >= line.size()) break;
+        std::string word;
+        if (line[i] == '"') {
+            size_t end = line.find('"', i + 1);
+            if (end == std::string::npos) return false;
+            word = line.substr(i + 1, end - i - 1);
+            i = end + 1;
+        } else {
+            while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) word += line[i++];
+        }
+        out.push_back(word);
+    }
+    return true;
+}
+
+bool toNumber(const std::string& s, double& out) {
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return !s.empty() && end && *end == '\0' && std::isfinite(out);
+}
+
+std::string boxText(const Node* n) {
+    Rect r = apply(n->nodeToWorldTransform(), Rect(0, 0, n->getContentSize().width, n->getContentSize().height));
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "box=%ld,%ld,%ld,%ld", std::lround(r.minX()), std::lround(r.minY()),
+                  std::lround(r.maxX()), std::lround(r.maxY()));
+    return buf;
+}
+
+void treeOf(const Node* n, int depth, std::vector<std::string>& out) {
+    std::string line(size_t(2 + 2 * depth), ' ');
+    line += n->kindName();
+    bool isScene = std::strcmp(n->kindName(), "Scene") == 0;
+    bool isLayer = std::strcmp(n->kindName(), "Layer") == 0;
+    if (!n->getName().empty()) line += isLayer ? " " + n->getName() : " name=" + n->getName();
+    if (!isScene) {
+        std::string extra = n->describe();
+        if (!extra.empty()) line += " " + extra;
+        line += " " + boxText(n);
+        line += " z=" + std::to_string(n->getLocalZOrder()) + " tag=" + std::to_string(n->getTag()) +
+                " visible=" + (n->isVisible() ? "1" : "0") + " opacity=" + std::to_string(n->getOpacity());
+    }
+    out.push_back(line);
+    for (const Node* c : n->getChildren()) treeOf(c, depth + 1, out);
+}
+
+const Sprite* findIn(const Node* n, const std::string& picture, int& left) {
+    const auto& kids = n->getChildren();
+    size_t i = 0;
+    for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i)
+        if (auto* s = findIn(kids[i], picture, left)) return s;
+    if (auto* s = dynamic_cast<const Sprite*>(n); s && s->getPicture() == picture && --left == 0) return s;
+    for (; i < kids.size(); ++i)
+        if (auto* s = findIn(kids[i], picture, left)) return s;
+    return nullptr;
+}
+
+}  // namespace
+
+bool parseWindowSize(const std::string& s, Size& out) {
+    int w = 0, h = 0;
+    char x = 0, extra = 0;
+    if (std::sscanf(s.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X')) return false;
+    if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return false;
+    out = Size(float(w), float(h));
+    return true;
+}
+
+bool parseClock(const std::string& s, int& secondsOfDay) {
+    int h = 0, m = 0, sec = 0;
+    char extra = 0;
+    if (std::sscanf(s.c_str(), "%d:%d:%d%c", &h, &m, &sec, &extra) != 3) return false;
+    if (h < 0 || h > 23 || m < 0 || m > 59 || sec < 0 || sec > 59) return false;
+    secondsOfDay = h * 3600 + m * 60 + sec;
+    return true;
+}
+
+Runner::Runner(RunnerOptions options, Sink traceSink) : options_(std::move(options)), sink_(std::move(traceSink)) {}
+
+Runner::~Runner() {
+    director().reset();
+    setClock(nullptr);
+    Trace::get().close();
+}
+
+int Runner::fail(const std::string& message) {
+    error_ = message;
+    return 2;
+}
+
+int Runner::start() {
+    auto& d = director();
+    d.reset();
+    clearLogOnce();
+    resetSharedGlobals();
+    setLogToStderr(options_.logToStderr);
+    Trace::get().open(sink_, [this] { return gameTime(); });
+    rng().seed(options_.seed);
+    clock_ = std::make_unique<FixedClock>(options_.clockSeconds, [this] { return gameTime(); });
+    setClock(clock_.get());
+    if (!options_.assets.empty()) setAssetRoot(options_.assets);
+    d.setFixedStep(kFrame);
+    Size window = options_.window;
+    View::setFactory([window](const std::string&) { return std::make_unique<OffscreenView>(window); });
+    d.settings().open(options_.settingsFile);
+    d.audio().setBackend(nullptr);
+
+    if (!options_.startClass.empty()) {
+        switch (SceneManager::lookup(options_.startClass)) {
+            case SceneManager::Lookup::Unknown: return fail("unknown screen " + options_.startClass);
+            case SceneManager::Lookup::NotBuiltYet: return fail("screen " + options_.startClass + " is not built yet");
+            case SceneManager::Lookup::Built: break;
+        }
+        SceneManager::firstScreen = options_.startClass;
+    } else {
+        SceneManager::firstScreen = "MainMenu";
+    }
+    tendro_start(nullptr);
+    Application* app = Application::instance();
+    if (app) app->initGLContextAttrs();
+    bool launched = app && app->applicationDidFinishLaunching();
+    SceneManager::firstScreen = "MainMenu";
+    if (!launched) return fail("launch failed");
+    return 0;
+}
+
+void Runner::frame() {
+    ++frames_;
+    if (director().isAnimating()) director().tick(kFrame);
+}
+
+void Runner::advance(double seconds) {
+    if (seconds <= 0) return;
+    // The first frame at or after the target time.
+    uint64_t target = uint64_t(std::ceil((gameTime() + seconds) * 60.0 - 1e-6));
+    while (frames_ < target) frame();
+}
+
+void Runner::touch(int phase, Vec2 p) {
+    director().events().dispatchTouch(TouchPhase(phase), kTouchId, p);
+    touching_ = phase == int(TouchPhase::Began) || phase == int(TouchPhase::Moved);
+}
+
+void Runner::drag(Vec2 from, Vec2 to, double seconds) {
+    touch(int(TouchPhase::Began), from);
+    long steps = std::max(1L, std::lround(seconds * 60.0));
+    for (long k = 1; k <= steps; ++k) {
+        frame();
+        float f = float(k) / float(steps);
+        touch(int(TouchPhase::Moved), from + (to - from) * f);
+    }
+    touch(int(TouchPhase::Ended), to);
+}
+
+Sprite* Runner::findSprite(const std::string& picture, int n) const {
+    Scene* s = director().getRunningScene();
+    if (!s || n < 1) return nullptr;
+    int left = n;
+    return const_cast<Sprite*>(findIn(s, picture, left));
+}
+
+std::vector<std::string> Runner::treeLines() const {
+    std::vector<std::string> out;
+    if (Scene* s = director().getRunningScene()) treeOf(s, 0, out);
+    return out;
+}
+
+int Runner::exec(const std::string& raw) {
+    std::vector<std::string> w;
+    size_t first = raw.find_first_not_of(" \t\r");
+    if (first == std::string::npos || raw[first] == '#') return 0;
+    if (!splitWords(raw, w)) return fail("unclosed quote");
+    const std::string& cmd = w[0];
+    auto nums = [&](size_t from, size_t count, std::vector<double>& out) {
+        out.clear();
+        for (size_t i = from; i < from + count; ++i) {
+            double v;
+            if (i >= w.size() || !toNumber(w[i], v)) return false;
+            out.push_back(v);
+        }
+        return true;
+    };
+    std::vector<double> v;
+    auto& events = director().events();
+    auto at = [&](size_t i) { return Vec2(float(v[i]), float(v[i + 1])); };
+
+    if (cmd == "wait") {
+        if (w.size() != 2 || !nums(1, 1, v) || v[0] < 0) return fail("usage: wait SECONDS");
+        advance(v[0]);
+    } else if (cmd == "tap" || cmd == "down" || cmd == "move" || cmd == "up") {
+        if (w.size() != 3 || !nums(1, 2, v)) return fail("usage: " + cmd + " X Y");
+        Vec2 p = at(0);
+        if (cmd == "tap") {
+            touch(int(TouchPhase::Began), p);
+            touch(int(TouchPhase::Ended), p);
+        } else {
+            touch(int(cmd == "down" ? TouchPhase::Began : cmd == "move" ? TouchPhase::Moved : TouchPhase::Ended), p);
+        }
+    } else if (cmd == "drag") {
+        if ((w.size() != 5 && w.size() != 6) || !nums(1, w.size() - 1, v)) return fail("usage: drag X1 Y1 X2 Y2 [S]");
+        drag(at(0), at(2), w.size() == 6 ? v[4] : 0.5);
+    } else if (cmd == "tapsprite" || cmd == "dragsprite") {
+        bool isDrag = cmd == "dragsprite";
+        size_t fixed = isDrag ? 4 : 2;
+        if (w.size() < fixed || w.size() > fixed + 1) {
+            return fail(isDrag ? "usage: dragsprite PICTURE X Y [S]" : "usage: tapsprite PICTURE [N]");
+        }
+        int n = 1;
+        double seconds = 0.5;
+        if (isDrag) {
+            if (!nums(2, w.size() - 2, v)) return fail("usage: dragsprite PICTURE X Y [S]");
+            if (v.size() == 3) seconds = v[2];
+        } else if (w.size() == 3) {
+            double k;
+            if (!toNumber(w[2], k) || k < 1) return fail("usage: tapsprite PICTURE [N]");
+            n = int(k);
+        }
+        Sprite* s = findSprite(w[1], n);
+        if (!s) return fail("no sprite " + w[1] + (n > 1 ? " #" + std::to_string(n) : ""));
+        Rect r = apply(s->nodeToWorldTransform(), Rect(0, 0, s->getContentSize().width, s->getContentSize().height));
+        if (isDrag)
+            drag(r.center(), at(0), seconds);
+        else {
+            touch(int(TouchPhase::Began), r.center());
+            touch(int(TouchPhase::Ended), r.center());
+        }
+    } else if (cmd == "key") {
+        if (w.size() != 2 || w[1] != "back") return fail("usage: key back");
+        events.dispatchKey(true, kKeyBack);
+        events.dispatchKey(false, kKeyBack);
+    } else if (cmd == "cancel") {
+        if (w.size() != 1) return fail("usage: cancel");
+        events.cancelAllTouches();
+        touching_ = false;
+    } else if (cmd == "background" || cmd == "foreground") {
+        if (w.size() != 1) return fail("usage: " + cmd);
+        Application* app = Application::instance();
+        if (cmd == "background" && !background_) {
+            events.cancelAllTouches();
+            touching_ = false;
+            if (app) app->applicationDidEnterBackground();
+            background_ = true;
+        } else if (cmd == "foreground" && background_) {
+            if (app) app->applicationWillEnterForeground();
+            background_ = false;
+        }
+    } else if (cmd == "screenshot") {
+        if (w.size() != 2) return fail("usage: screenshot FILE.png");
+        if (!screenshot) return fail("screenshots need the drawing platform");
+        if (!screenshot(w[1])) return fail("could not write " + w[1]);
+    } else if (cmd == "tree") {
+        if (w.size() != 1) return fail("usage: tree");
+        trace("tree");
+        for (const std::string& line : treeLines()) trace(line);
+    } else if (cmd == "expect-scene") {
+        if (w.size() != 2) return fail("usage: expect-scene CLASS");
+        Scene* s = director().getRunningScene();
+        std::string actual = s ? s->title() : "(none)";
+        if (actual != w[1]) {
+            error_ = "expected scene " + w[1] + ", running " + actual;
+            return 1;
+        }
+    } else {
+        return fail("unknown command " + cmd);
+    }
+    return 0;
+}
+
+int Runner::runScript(std::istream& in) {
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        int rc = exec(line);
+        if (rc != 0) {
+            error_ = "line " + std::to_string(number) + ": " + error_;
+            return rc;
+        }
+    }
+    return 0;
+}
+
+int runHeadless(int argc, char** argv) {
+    RunnerOptions options;
+    std::string script, tracePath;
+    double forSeconds = -1;
+    auto usage = [](const std::string& why) {
+        std::fprintf(stderr, "tendro --headless: %s\n", why.c_str());
+        return 2;
+    };
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") continue;
+        if (a == "--window") {
+            if (!value(v) || !parseWindowSize(v, options.window)) return usage("--window takes WxH");
+        } else if (a == "--seed") {
+            double s;
+            if (!value(v) || !toNumber(v, s) || s < 0 || s > 4294967295.0) return usage("--seed takes a number");
+            options.seed = uint32_t(s);
+        } else if (a == "--clock") {
+            if (!value(v) || !parseClock(v, options.clockSeconds)) return usage("--clock takes HH:MM:SS");
+        } else if (a == "--script") {
+            if (!value(script)) return usage("--script takes a file or -");
+        } else if (a == "--trace") {
+            if (!value(tracePath)) return usage("--trace takes a file or -");
+        } else if (a == "--assets") {
+            if (!value(options.assets)) return usage("--assets takes a folder");
+        } else if (a == "--settings") {
+            if (!value(options.settingsFile)) return usage("--settings takes a file");
+        } else if (a == "--start") {
+            if (!value(options.startClass)) return usage("--start takes a screen class");
+        } else if (a == "--for") {
+            if (!value(v) || !toNumber(v, forSeconds) || forSeconds < 0) return usage("--for takes seconds");
+        } else {
+            return usage("unknown option " + a);
+        }
+    }
+
+    std::FILE* traceOut = nullptr;
+    if (tracePath == "-")
+        traceOut = stdout;
+    else if (!tracePath.empty() && !(traceOut = std::fopen(tracePath.c_str(), "w")))
+        return usage("cannot write " + tracePath);
+    Runner::Sink sink;
+    if (traceOut) sink = [traceOut](const std::string& line) { std::fprintf(traceOut, "%s\n", line.c_str()); };
+
+    int rc;
+    {
+        Runner runner(options, sink);
+        rc = runner.start();
+        if (rc == 0) {
+            if (!script.empty()) {
+                std::ifstream file;
+                std::istream* in = &std::cin;
+                if (script != "-") {
+                    file.open(script);
+                    if (!file) {
+                        std::fprintf(stderr, "tendro --headless: cannot read %s\n", script.c_str());
+                        rc = 2;
+                    }
+                    in = &file;
+                }
+                if (rc == 0) rc = runner.runScript(*in);
+            }
+            if (rc == 0 && forSeconds > 0) runner.advance(forSeconds);
+        }
+        if (rc != 0) std::fprintf(stderr, "tendro --headless: %s\n", runner.error().c_str());
+    }
+    if (traceOut && traceOut != stdout) std::fclose(traceOut);
+    else if (traceOut) std::fflush(stdout);
+    return rc;
+}

@@ -1,0 +1,415 @@
+#include "engine/platform/sdl/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Particles.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Texture.h"
+
+namespace engine {
+
+namespace {
+
+// Every renderer alive, so a texture going away finds the one that holds its
+// upload. Never freed: textures may outlive static destruction order.
+std::vector<Renderer*>& liveRenderers() {
+    static auto* v = new std::vector<Renderer*>;
+    return *v;
+}
+
+uint8_t toByte(float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_Vertex vertex(Vec2 p, float u, float v, SDL_Color c) {
+    SDL_Vertex out;
+    out.position = {p.x, p.y};
+    out.color = c;
+    out.tex_coord = {u, v};
+    return out;
+}
+
+// Text split at '\n', each line wrapped at spaces to fit width (0: no wrap).
+std::vector<std::string> layoutLines(TTF_Font* font, const std::string& text, int width) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (;;) {
+        size_t end = text.find('\n', start);
+        std::string para = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (width <= 0) {
+            lines.push_back(para);
+        } else {
+            std::string line;
+            size_t i = 0;
+            while (i <= para.size()) {
+                size_t space = para.find(' ', i);
+                if (space == std::string::npos) space = para.size();
+                std::string word = para.substr(i, space - i);
+                std::string candidate = line.empty() ? word : line + " " + word;
+                int w = 0, h = 0;
+                TTF_SizeUTF8(font, candidate.c_str(), &w, &h);
+                if (w > width && !line.empty()) {
+                    lines.push_back(line);
+                    line = word;  // a word wider than the box stands alone
+                } else {
+                    line = candidate;
+                }
+                i = space + 1;
+            }
+            lines.push_back(line);
+        }
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace
+
+// A label's text rendered white (tint comes from the vertex colour), with
+// what it was rendered from: a label at a reused address with other text is
+// told apart.
+struct Renderer::LabelPicture {
+    SDL_Texture* texture = nullptr;
+    Size size;
+    unsigned version = 0;
+    std::string text, font;
+    float fontSize = 0;
+    Size box;
+    TextAlign align = TextAlign::Center;
+    VerticalAlign valign = VerticalAlign::Center;
+    bool fontMissing = false;
+    uint64_t usedInFrame = 0;
+
+    bool matches(const Label& l) const {
+        return version == l.version() && text == l.getString() && font == l.getFont() &&
+               fontSize == l.getFontSize() && box == l.getBox() && align == l.getAlignment() &&
+               valign == l.getVerticalAlignment();
+    }
+};
+
+Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
+    liveRenderers().push_back(this);
+    Texture::releaseGpu = &releaseGpuTexture;
+}
+
+Renderer::~Renderer() {
+    for (Texture* t : uploaded_) {
+        SDL_DestroyTexture(static_cast<SDL_Texture*>(t->gpuHandle));
+        t->gpuHandle = t->gpuOwner = nullptr;
+    }
+    for (auto& [label, picture] : labels_) {
+        if (picture->texture) SDL_DestroyTexture(picture->texture);
+        delete picture;
+    }
+    if (white_) SDL_DestroyTexture(white_);
+    if (fade_) SDL_DestroyTexture(fade_);
+    std::erase(liveRenderers(), this);
+}
+
+Size Renderer::outputSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    return Size(float(w), float(h));
+}
+
+void Renderer::drawFrame() {
+    ++frame_;
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_);
+    Director& d = director();
+    if (Scene* running = d.getRunningScene()) drawTree(running, layoutSizeOf(running));
+    Scene* outgoing = d.getOutgoingScene();
+    double progress = d.fadeProgress();
+    if (outgoing && progress < 1) {
+        float alpha = float(1 - progress);
+        if (SDL_Texture* target = fadeTarget(outputSize())) {
+            SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
+            SDL_SetRenderTarget(sdl_, target);
+            SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+            SDL_RenderClear(sdl_);
+            drawTree(outgoing, layoutSizeOf(outgoing));
+            SDL_SetRenderTarget(sdl_, previous);
+            SDL_SetTextureAlphaMod(target, toByte(alpha));
+            SDL_RenderCopy(sdl_, target, nullptr, nullptr);
+        } else {
+            drawTree(outgoing, layoutSizeOf(outgoing), alpha);
+        }
+    }
+    sweepLabels();
+}
+
+void Renderer::drawTree(Node* root, Size layout, float alpha) {
+    if (!root) return;
+    Size output = outputSize();
+    Letterbox box = fitLetterbox(layout, output);
+    bool bars = box.scale != 1 || box.offsetX != 0 || box.offsetY != 0;
+    if (bars) {
+        SDL_Rect clip{int(box.offsetX), int(box.offsetY), int(std::lround(layout.width * box.scale)),
+                      int(std::lround(layout.height * box.scale))};
+        SDL_RenderSetClipRect(sdl_, &clip);
+    }
+    visit(root, layoutToOutput(box), alpha);
+    if (bars) SDL_RenderSetClipRect(sdl_, nullptr);
+}
+
+void Renderer::visit(Node* node, const Affine& parentToOutput, float alpha) {
+    if (!node->isVisible()) return;
+    Affine toOutput = concat(node->nodeToParentTransform(), parentToOutput);
+    const std::vector<Node*>& children = node->getChildren();
+    size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visit(children[i], toOutput, alpha);
+    if (auto* sprite = dynamic_cast<Sprite*>(node))
+        drawSprite(*sprite, toOutput, alpha);
+    else if (auto* label = dynamic_cast<Label*>(node))
+        drawLabel(*label, toOutput, alpha);
+    else if (auto* particles = dynamic_cast<ParticleSystem*>(node))
+        drawParticles(*particles, toOutput, alpha);
+    for (; i < children.size(); ++i) visit(children[i], toOutput, alpha);
+}
+
+void Renderer::drawQuad(SDL_Texture* texture, const Affine& toOutput, Rect local, float u0, float v0, float u1,
+                        float v1, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    SDL_Color c{r, g, b, a};
+    // Corners counter-clockwise from the bottom-left, in node space (y up);
+    // v runs down the picture, so the bottom edge samples v0.
+    SDL_Vertex v[4] = {
+        vertex(apply(toOutput, Vec2(local.minX(), local.minY())), u0, v0, c),
+        vertex(apply(toOutput, Vec2(local.maxX(), local.minY())), u1, v0, c),
+        vertex(apply(toOutput, Vec2(local.maxX(), local.maxY())), u1, v1, c),
+        vertex(apply(toOutput, Vec2(local.minX(), local.maxY())), u0, v1, c),
+    };
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(sdl_, texture, v, 4, indices, 6);
+}
+
+void Renderer::drawTriangles(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices,
+                             int indexCount) {
+    SDL_RenderGeometry(sdl_, texture, vertices, count, indices, indexCount);
+}
+
+void Renderer::drawSprite(Sprite& sprite, const Affine& toOutput, float alpha) {
+    uint8_t a = toByte(sprite.getOpacity() / 255.0f * alpha);
+    Texture* texture = sprite.getTexture();
+    if (a == 0 || !texture || !texture->surface()) return;
+    SDL_Texture* tex = textureFor(*texture);
+    if (!tex) return;
+    Size size = sprite.getContentSize();
+    float u0 = 0, u1 = 1, vBottom = 1, vTop = 0;
+    if (sprite.isFlippedX()) std::swap(u0, u1);
+    if (sprite.isFlippedY()) std::swap(vBottom, vTop);
+    Color3 c = sprite.getColor();
+    drawQuad(tex, toOutput, Rect(0, 0, size.width, size.height), u0, vBottom, u1, vTop, c.r, c.g, c.b, a);
+}
+
+Renderer::LabelPicture* Renderer::pictureFor(Label& label) {
+    LabelPicture*& slot = labels_[&label];
+    if (slot && slot->matches(label)) return slot;
+    if (!slot) slot = new LabelPicture;
+    LabelPicture& p = *slot;
+    if (p.texture) SDL_DestroyTexture(p.texture);
+    p.texture = nullptr;
+    p.version = label.version();
+    p.text = label.getString();
+    p.font = label.getFont();
+    p.fontSize = label.getFontSize();
+    p.box = label.getBox();
+    p.align = label.getAlignment();
+    p.valign = label.getVerticalAlignment();
+    p.size = Size();
+    ++labelRenders_;
+
+    TTF_Font* font = director().fonts().get(p.font, int(p.fontSize + 0.5f));
+    p.fontMissing = font == nullptr;
+    if (!font || p.text.empty()) return slot;
+
+    bool hasBox = p.box.width > 0 && p.box.height > 0;
+    std::vector<std::string> lines = layoutLines(font, p.text, hasBox ? int(p.box.width) : 0);
+    int lineSkip = TTF_FontLineSkip(font);
+    std::vector<SDL_Surface*> rendered;
+    int widest = 0;
+    for (const std::string& line : lines) {
+        SDL_Surface* s = line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), {255, 255, 255, 255});
+        rendered.push_back(s);
+        if (s) widest = std::max(widest, s->w);
+    }
+    int blockHeight = int(lines.size()) * lineSkip;
+    int w = std::max(1, hasBox ? int(p.box.width) : widest);
+    int h = std::max(1, hasBox ? int(p.box.height) : blockHeight);
+
+    // White with no alpha underneath, so blending a line in keeps its edges white.
+    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (sheet) {
+        SDL_FillRect(sheet, nullptr, SDL_MapRGBA(sheet->format, 255, 255, 255, 0));
+        int top = p.valign == VerticalAlign::Top      ? 0
+                  : p.valign == VerticalAlign::Bottom ? h - blockHeight
+                                                      : (h - blockHeight) / 2;
+        for (size_t i = 0; i < rendered.size(); ++i) {
+            SDL_Surface* s = rendered[i];
+            if (!s) continue;
+            int x = p.align == TextAlign::Left ? 0 : p.align == TextAlign::Right ? w - s->w : (w - s->w) / 2;
+            SDL_Rect at{x, top + int(i) * lineSkip, s->w, s->h};
+            SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+            SDL_BlitSurface(s, nullptr, sheet, &at);
+        }
+        p.texture = SDL_CreateTextureFromSurface(sdl_, sheet);
+        if (p.texture) SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+        p.size = Size(float(w), float(h));
+        SDL_FreeSurface(sheet);
+    }
+    for (SDL_Surface* s : rendered)
+        if (s) SDL_FreeSurface(s);
+    return slot;
+}
+
+void Renderer::drawLabel(Label& label, const Affine& toOutput, float alpha) {
+    LabelPicture* p = pictureFor(label);
+    p->usedInFrame = frame_;
+    uint8_t a = toByte(label.getOpacity() / 255.0f * alpha);
+    if (a == 0) return;
+    Color3 tint = label.getColor(), text = label.getTextColor();
+    auto mix = [](uint8_t x, uint8_t y) { return uint8_t((x * y + 127) / 255); };
+    uint8_t r = mix(tint.r, text.r), g = mix(tint.g, text.g), b = mix(tint.b, text.b);
+    Size content = label.getContentSize();
+    if (p->fontMissing) {
+        // A faint box where the text would be: visibly not the real thing.
+        if (!p->text.empty())
+            drawQuad(whiteTexture(), toOutput, Rect(0, 0, content.width, content.height), 0, 1, 1, 0, r, g, b,
+                     uint8_t(a / 3));
+        return;
+    }
+    if (!p->texture) return;
+    float x = p->align == TextAlign::Left    ? 0
+              : p->align == TextAlign::Right ? content.width - p->size.width
+                                             : (content.width - p->size.width) * 0.5f;
+    float y = p->valign == VerticalAlign::Bottom ? 0
+              : p->valign == VerticalAlign::Top  ? content.height - p->size.height
+                                                 : (content.height - p->size.height) * 0.5f;
+    drawQuad(p->texture, toOutput, Rect(x, y, p->size.width, p->size.height), 0, 1, 1, 0, r, g, b, a);
+}
+
+int particleBlendMode(int source, int destination) {
+    constexpr int kZero = 0, kOne = 1, kSrcColor = 0x0300, kOneMinusSrcAlpha = 0x0303, kDstColor = 0x0306;
+    if (destination == kOne) return SDL_BLENDMODE_ADD;
+    if ((source == kDstColor && destination == kZero) || (source == kZero && destination == kSrcColor))
+        return SDL_BLENDMODE_MOD;
+    if (source == kDstColor && destination == kOneMinusSrcAlpha) return SDL_BLENDMODE_MUL;
+    if (source == kOne && destination == kZero) return SDL_BLENDMODE_NONE;
+    return SDL_BLENDMODE_BLEND;
+}
+
+void Renderer::drawParticles(ParticleSystem& system, const Affine& toOutput, float alpha) {
+    const std::vector<Particle>& particles = system.particles();
+    float opacity = system.getOpacity() / 255.0f * alpha;
+    if (particles.empty() || opacity <= 0) return;
+    SDL_Texture* tex = system.getTexture() && system.getTexture()->surface() ? textureFor(*system.getTexture())
+                                                                             : whiteTexture();
+    if (!tex) return;
+    Color3 tint = system.getColor();
+    vertices_.clear();
+    indices_.clear();
+    for (const Particle& p : particles) {
+        float half = p.size * 0.5f;
+        if (half <= 0) continue;
+        // Rotation in degrees, clockwise positive, as for nodes.
+        float rad = p.rotation * float(M_PI / 180.0);
+        float cs = std::cos(rad) * half, sn = std::sin(rad) * half;
+        SDL_Color c{toByte(p.color[0] * tint.r / 255.0f), toByte(p.color[1] * tint.g / 255.0f),
+                    toByte(p.color[2] * tint.b / 255.0f), toByte(p.color[3] * opacity)};
+        if (c.a == 0) continue;
+        int base = int(vertices_.size());
+        const float corners[4][4] = {{-1, -1, 0, 1}, {1, -1, 1, 1}, {1, 1, 1, 0}, {-1, 1, 0, 0}};
+        for (const auto& k : corners) {
+            Vec2 local(p.pos.x + k[0] * cs + k[1] * sn, p.pos.y - k[0] * sn + k[1] * cs);
+            vertices_.push_back(vertex(apply(toOutput, local), k[2], k[3], c));
+        }
+        for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    }
+    if (vertices_.empty()) return;
+    const ParticleConfig& config = system.config();
+    SDL_SetTextureBlendMode(tex, SDL_BlendMode(particleBlendMode(config.blendSource, config.blendDestination)));
+    SDL_RenderGeometry(sdl_, tex, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+}
+
+SDL_Texture* Renderer::textureFor(Texture& texture) {
+    if (texture.gpuHandle && texture.gpuOwner == sdl_) return static_cast<SDL_Texture*>(texture.gpuHandle);
+    if (texture.gpuHandle) releaseGpuTexture(texture);  // uploaded for another renderer
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(sdl_, texture.surface());
+    if (!tex) {
+        logOnce("render", "cannot upload picture " + texture.name() + ": " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    texture.gpuHandle = tex;
+    texture.gpuOwner = sdl_;
+    uploaded_.insert(&texture);
+    return tex;
+}
+
+SDL_Texture* Renderer::whiteTexture() {
+    if (white_) return white_;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+    white_ = SDL_CreateTextureFromSurface(sdl_, s);
+    SDL_FreeSurface(s);
+    if (white_) SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+    return white_;
+}
+
+SDL_Texture* Renderer::fadeTarget(Size output) {
+    int w = int(output.width), h = int(output.height);
+    if (fade_ && fadeW_ == w && fadeH_ == h) return fade_;
+    if (fade_) SDL_DestroyTexture(fade_);
+    fade_ = nullptr;
+    if (fadeFailed_ || w <= 0 || h <= 0) return nullptr;
+    fade_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!fade_) {
+        // Fading node by node is close enough where targets are missing.
+        fadeFailed_ = true;
+        logOnce("render", std::string("no render target for the cross-fade: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(fade_, SDL_BLENDMODE_BLEND);
+    fadeW_ = w;
+    fadeH_ = h;
+    return fade_;
+}
+
+void Renderer::sweepLabels() {
+    for (auto it = labels_.begin(); it != labels_.end();) {
+        if (it->second->usedInFrame == frame_) {
+            ++it;
+            continue;
+        }
+        if (it->second->texture) SDL_DestroyTexture(it->second->texture);
+        delete it->second;
+        it = labels_.erase(it);
+    }
+}
+
+void releaseGpuTexture(Texture& texture) {
+    if (!texture.gpuHandle) return;
+    for (Renderer* r : liveRenderers()) {
+        if (r->sdl() != texture.gpuOwner) continue;
+        r->forget(&texture);
+        SDL_DestroyTexture(static_cast<SDL_Texture*>(texture.gpuHandle));
+        break;
+    }
+    texture.gpuHandle = texture.gpuOwner = nullptr;
+}
+
+Size layoutSizeOf(const Node* scene) {
+    if (!scene) return {};
+    Size s = scene->getContentSize();
+    if (s.width > 0 && s.height > 0) return s;
+    return director().getWinSize();
+}
+
+}  // namespace engine

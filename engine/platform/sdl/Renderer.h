@@ -1,0 +1,107 @@
+#pragma once
+// Draws scene trees into an SDL renderer: every picture as two textured
+// triangles under its node's full world transform, so rotation, separate and
+// negative scales, anchors, flips, tint and opacity come out exact.
+//
+// Drawing order: a node's children with negative local order, the node's own
+// picture, then the rest of its children; an invisible node hides its subtree.
+// Opacity and tint apply to the node's own picture only.
+//
+// The cross-fade draws the outgoing scene into a texture of its own and lays
+// that over the new scene with alpha 1 - progress. Fading each node instead
+// would let the old scene's overlapping pictures show through one another
+// halfway through; one composed picture fades the way the eye expects.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/platform/sdl/Letterbox.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace engine {
+
+class Node;
+class Scene;
+class Texture;
+class Sprite;
+class Label;
+class ParticleSystem;
+
+class Renderer {
+public:
+    // Draws into sdl, which must outlive this object.
+    explicit Renderer(SDL_Renderer* sdl);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    SDL_Renderer* sdl() const { return sdl_; }
+    Size outputSize() const;
+
+    // The director's frame: black, the running scene fitted into the output,
+    // the outgoing scene over it while the cross-fade runs. No present.
+    void drawFrame();
+    // One tree laid out for `layout`, fitted into the output between bars.
+    // alpha scales every node's opacity (the fallback cross-fade).
+    void drawTree(Node* root, Size layout, float alpha = 1);
+
+    // The picture's upload for this renderer, made on first use; null when
+    // the upload fails (logged once).
+    SDL_Texture* textureFor(Texture& texture);
+    // Triangles in output pixels; for node kinds drawn outside this file.
+    void drawTriangles(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices,
+                       int indexCount);
+
+    // Label pictures currently cached (tests watch the cache).
+    size_t cachedLabels() const { return labels_.size(); }
+    // Times a label picture was rendered since this renderer was made.
+    uint64_t labelRenders() const { return labelRenders_; }
+
+private:
+    struct LabelPicture;
+
+    void visit(Node* node, const Affine& parentToOutput, float alpha);
+    void drawSprite(Sprite& sprite, const Affine& toOutput, float alpha);
+    void drawLabel(Label& label, const Affine& toOutput, float alpha);
+    void drawParticles(ParticleSystem& system, const Affine& toOutput, float alpha);
+    void drawQuad(SDL_Texture* texture, const Affine& toOutput, Rect local, float u0, float v0, float u1,
+                  float v1, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+    LabelPicture* pictureFor(Label& label);
+    SDL_Texture* whiteTexture();
+    SDL_Texture* fadeTarget(Size output);
+    void forget(Texture* texture) { uploaded_.erase(texture); }
+    void sweepLabels();
+
+    friend void releaseGpuTexture(Texture& texture);
+
+    SDL_Renderer* sdl_;
+    std::unordered_set<Texture*> uploaded_;
+    std::unordered_map<const Label*, LabelPicture*> labels_;
+    uint64_t frame_ = 0;
+    uint64_t labelRenders_ = 0;
+    SDL_Texture* white_ = nullptr;
+    SDL_Texture* fade_ = nullptr;
+    int fadeW_ = 0, fadeH_ = 0;
+    bool fadeFailed_ = false;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+// Frees a texture's upload, whichever renderer made it. Texture's destructor
+// calls it through Texture::releaseGpu, which every Renderer installs.
+void releaseGpuTexture(Texture& texture);
+
+// The nearest of SDL's predefined blend modes (an SDL_BlendMode) to a pair of
+// OpenGL blend factors from a particle file.
+int particleBlendMode(int glSource, int glDestination);
+
+// The size a scene was laid out for: the window size when it was built.
+Size layoutSizeOf(const Node* scene);
+
+}  // namespace engine

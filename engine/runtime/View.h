@@ -1,0 +1,38 @@
+#pragma once
+// The surface the game draws on. The platform installs a factory; the game
+// asks for a view only when none exists yet.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+class View {
+public:
+    virtual ~View() = default;
+    virtual Size frameSize() const = 0;
+    const std::string& title() const { return title_; }
+    void setTitle(std::string t) { title_ = std::move(t); }
+
+    using Factory = std::function<std::unique_ptr<View>(const std::string& title)>;
+    static void setFactory(Factory f);
+    // Null when no view can be made.
+    static std::unique_ptr<View> create(const std::string& title);
+
+private:
+    std::string title_;
+};
+
+// A view of a fixed size with no window: headless runs and tests.
+class OffscreenView : public View {
+public:
+    explicit OffscreenView(Size s) : size_(s) {}
+    Size frameSize() const override { return size_; }
+
+private:
+    Size size_;
+};
+
+}  // namespace engine

@@ -1,0 +1,281 @@
+#include "engine/scene/Particles.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <tinyxml2.h>
+#include <zlib.h>
+
+#include <cmath>
+#include <cstring>
+#include <map>
+
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/runtime/Director.h"
+
+namespace engine {
+
+namespace {
+
+bool decodeBase64(const std::string& in, std::string& out) {
+    auto value = [](char c) -> int {
+        if (c >= 'A' && c <= 'Z') return c - 'A';
+        if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+        if (c >= '0' && c <= '9') return c - '0' + 52;
+        if (c == '+') return 62;
+        if (c == '/') return 63;
+        return -1;
+    };
+    out.clear();
+    unsigned acc = 0;
+    int bits = 0;
+    for (char c : in) {
+        if (c == '=' ) break;
+        if (std::isspace(static_cast<unsigned char>(c))) continue;
+        int v = value(c);
+        if (v < 0) return false;
+        acc = (acc << 6) | unsigned(v);
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            out.push_back(char((acc >> bits) & 0xff));
+        }
+    }
+    return true;
+}
+
+// gzip or zlib, told apart by zlib itself.
+bool inflateAny(const std::string& in, std::string& out) {
+    z_stream z{};
+    if (inflateInit2(&z, 15 + 32) != Z_OK) return false;
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
+    z.avail_in = uInt(in.size());
+    char buf[16384];
+    int rc;
+    out.clear();
+    do {
+        z.next_out = reinterpret_cast<Bytef*>(buf);
+        z.avail_out = sizeof buf;
+        rc = inflate(&z, Z_NO_FLUSH);
+        if (rc != Z_OK && rc != Z_STREAM_END) {
+            inflateEnd(&z);
+            return false;
+        }
+        out.append(buf, sizeof buf - z.avail_out);
+    } while (rc != Z_STREAM_END && z.avail_in > 0);
+    inflateEnd(&z);
+    return rc == Z_STREAM_END;
+}
+
+float rand11() { return float(random32() / 4294967295.0 * 2.0 - 1.0); }
+
+}  // namespace
+
+bool parseParticlePlist(const std::string& xml, ParticleConfig& c, std::string& error) {
+    tinyxml2::XMLDocument doc;
+    if (doc.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) {
+        error = doc.ErrorStr() ? doc.ErrorStr() : "not XML";
+        return false;
+    }
+    const tinyxml2::XMLElement* plist = doc.FirstChildElement("plist");
+    const tinyxml2::XMLElement* dict = plist ? plist->FirstChildElement("dict") : nullptr;
+    if (!dict) {
+        error = "no <plist><dict>";
+        return false;
+    }
+    std::map<std::string, double> num;
+    std::map<std::string, std::string> str;
+    for (const auto* k = dict->FirstChildElement("key"); k; k = k->NextSiblingElement("key")) {
+        const auto* v = k->NextSiblingElement();
+        if (!v || !k->GetText()) continue;
+        std::string key = k->GetText();
+        std::string type = v->Name();
+        const char* text = v->GetText() ? v->GetText() : "";
+        if (type == "real" || type == "integer")
+            num[key] = std::atof(text);
+        else if (type == "true" || type == "false")
+            num[key] = type == "true";
+        else if (type == "string")
+            str[key] = text;
+    }
+    auto n = [&](const char* key) { auto it = num.find(key); return it == num.end() ? 0.0 : it->second; };
+    auto f = [&](const char* key) { return float(n(key)); };
+    c = ParticleConfig{};
+    c.maxParticles = int(n("maxParticles"));
+    c.duration = n("duration");
+    c.emitterType = int(n("emitterType"));
+    c.angle = f("angle");
+    c.angleVariance = f("angleVariance");
+    c.speed = f("speed");
+    c.speedVariance = f("speedVariance");
+    c.gravity = {f("gravityx"), f("gravityy")};
+    c.radialAccel = f("radialAcceleration");
+    c.radialAccelVariance = f("radialAccelVariance");
+    c.tangentialAccel = f("tangentialAcceleration");
+    c.tangentialAccelVariance = f("tangentialAccelVariance");
+    c.maxRadius = f("maxRadius");
+    c.maxRadiusVariance = f("maxRadiusVariance");
+    c.minRadius = f("minRadius");
+    c.rotatePerSecond = f("rotatePerSecond");
+    c.rotatePerSecondVariance = f("rotatePerSecondVariance");
+    c.life = f("particleLifespan");
+    c.lifeVariance = f("particleLifespanVariance");
+    c.startSize = f("startParticleSize");
+    c.startSizeVariance = f("startParticleSizeVariance");
+    c.endSize = f("finishParticleSize");
+    c.endSizeVariance = f("finishParticleSizeVariance");
+    c.startSpin = f("rotationStart");
+    c.startSpinVariance = f("rotationStartVariance");
+    c.endSpin = f("rotationEnd");
+    c.endSpinVariance = f("rotationEndVariance");
+    c.sourcePosition = {f("sourcePositionx"), f("sourcePositiony")};
+    c.sourcePositionVariance = {f("sourcePositionVariancex"), f("sourcePositionVariancey")};
+    const char* channels[4] = {"Red", "Green", "Blue", "Alpha"};
+    for (int i = 0; i < 4; ++i) {
+        std::string ch = channels[i];
+        c.startColor[i] = f(("startColor" + ch).c_str());
+        c.startColorVariance[i] = f(("startColorVariance" + ch).c_str());
+        c.endColor[i] = f(("finishColor" + ch).c_str());
+        c.endColorVariance[i] = f(("finishColorVariance" + ch).c_str());
+    }
+    c.blendSource = int(n("blendFuncSource"));
+    c.blendDestination = int(n("blendFuncDestination"));
+    c.textureFileName = str["textureFileName"];
+    c.textureImageData = str["textureImageData"];
+    return true;
+}
+
+ParticleSystem::ParticleSystem() {
+    setAnchorPoint({0.5f, 0.5f});
+    director().addParticleSystem(this);
+}
+
+ParticleSystem::~ParticleSystem() {
+    if (Director::alive()) director().removeParticleSystem(this);
+}
+
+RefPtr<ParticleSystem> ParticleSystem::create(const std::string& plist) {
+    auto p = make<ParticleSystem>();
+    p->file_ = plist;
+    std::string xml, error;
+    ParticleConfig config;
+    if (!readAsset(plist, xml)) {
+        reportMissing("particle", plist);
+        p->active_ = false;
+        return p;
+    }
+    if (!parseParticlePlist(xml, config, error)) {
+        reportMissing("particle", plist);
+        log("particles", plist + ": " + error);
+        p->active_ = false;
+        return p;
+    }
+    p->setConfig(config);
+    return p;
+}
+
+RefPtr<ParticleSystem> ParticleSystem::createWithConfig(const ParticleConfig& config, const std::string& name) {
+    auto p = make<ParticleSystem>();
+    p->file_ = name;
+    p->setConfig(config);
+    return p;
+}
+
+void ParticleSystem::setConfig(const ParticleConfig& c) {
+    config_ = c;
+    particles_.reserve(size_t(std::max(0, c.maxParticles)));
+    if (!c.textureImageData.empty()) {
+        std::string packed, png;
+        SDL_Surface* s = nullptr;
+        if (decodeBase64(c.textureImageData, packed) && inflateAny(packed, png))
+            s = IMG_Load_RW(SDL_RWFromConstMem(png.data(), int(png.size())), 1);
+        if (s)
+            texture_ = make<Texture>(file_ + " (embedded)", s, false);
+        else
+            log("particles", file_ + ": embedded texture unreadable");
+    }
+    if (!texture_ && !c.textureFileName.empty()) texture_ = director().textures().get(c.textureFileName);
+}
+
+void ParticleSystem::emit() {
+    const ParticleConfig& c = config_;
+    Particle p;
+    p.timeToLive = std::max(0.0f, c.life + c.lifeVariance * rand11());
+    p.pos = {c.sourcePosition.x + c.sourcePositionVariance.x * rand11(),
+             c.sourcePosition.y + c.sourcePositionVariance.y * rand11()};
+    p.startPos = p.pos;
+    float life = std::max(p.timeToLive, 1e-6f);
+    for (int i = 0; i < 4; ++i) {
+        float start = std::clamp(c.startColor[i] + c.startColorVariance[i] * rand11(), 0.0f, 1.0f);
+        float end = std::clamp(c.endColor[i] + c.endColorVariance[i] * rand11(), 0.0f, 1.0f);
+        p.color[i] = start;
+        p.deltaColor[i] = (end - start) / life;
+    }
+    float startSize = std::max(0.0f, c.startSize + c.startSizeVariance * rand11());
+    float endSize = c.endSize == -1 ? startSize : std::max(0.0f, c.endSize + c.endSizeVariance * rand11());
+    p.size = startSize;
+    p.deltaSize = (endSize - startSize) / life;
+    float startSpin = c.startSpin + c.startSpinVariance * rand11();
+    float endSpin = c.endSpin + c.endSpinVariance * rand11();
+    p.rotation = startSpin;
+    p.deltaRotation = (endSpin - startSpin) / life;
+    float angle = float((c.angle + c.angleVariance * rand11()) * M_PI / 180.0);
+    if (c.emitterType == 0) {
+        float speed = c.speed + c.speedVariance * rand11();
+        p.dir = {std::cos(angle) * speed, std::sin(angle) * speed};
+        p.radialAccel = c.radialAccel + c.radialAccelVariance * rand11();
+        p.tangentialAccel = c.tangentialAccel + c.tangentialAccelVariance * rand11();
+    } else {
+        float startRadius = c.maxRadius + c.maxRadiusVariance * rand11();
+        p.radius = startRadius;
+        p.deltaRadius = (c.minRadius - startRadius) / life;
+        p.angle = angle;
+        p.degreesPerSecond = float((c.rotatePerSecond + c.rotatePerSecondVariance * rand11()) * M_PI / 180.0);
+    }
+    particles_.push_back(p);
+}
+
+void ParticleSystem::update(float dt) {
+    const ParticleConfig& c = config_;
+    if (active_ && c.life > 0 && c.maxParticles > 0) {
+        double rate = c.maxParticles / c.life;
+        emitCounter_ += dt * rate;
+        while (int(particles_.size()) < c.maxParticles && emitCounter_ >= 1) {
+            emit();
+            emitCounter_ -= 1;
+        }
+        if (int(particles_.size()) >= c.maxParticles) emitCounter_ = std::min(emitCounter_, 1.0);
+        elapsed_ += dt;
+        if (c.duration != -1 && elapsed_ >= c.duration) active_ = false;
+    }
+    for (size_t i = 0; i < particles_.size();) {
+        Particle& p = particles_[i];
+        p.timeToLive -= dt;
+        if (p.timeToLive <= 0) {
+            particles_[i] = particles_.back();
+            particles_.pop_back();
+            continue;
+        }
+        if (c.emitterType == 0) {
+            Vec2 offset = p.pos - p.startPos;
+            float len = std::sqrt(offset.x * offset.x + offset.y * offset.y);
+            Vec2 radial = len > 0 ? offset * (1.0f / len) : Vec2();
+            Vec2 tangential(-radial.y, radial.x);
+            Vec2 accel = c.gravity + radial * p.radialAccel + tangential * p.tangentialAccel;
+            p.dir = p.dir + accel * dt;
+            p.pos = p.pos + p.dir * dt;
+        } else {
+            p.angle += p.degreesPerSecond * dt;
+            p.radius += p.deltaRadius * dt;
+            p.pos = {c.sourcePosition.x - std::cos(p.angle) * p.radius, c.sourcePosition.y - std::sin(p.angle) * p.radius};
+        }
+        for (int k = 0; k < 4; ++k) p.color[k] += p.deltaColor[k] * dt;
+        p.size = std::max(0.0f, p.size + p.deltaSize * dt);
+        p.rotation += p.deltaRotation * dt;
+        ++i;
+    }
+}
+
+std::string ParticleSystem::describe() const { return "file=" + file_ + " particles=" + std::to_string(particles_.size()); }
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+// Pictures, fonts and particle files: shared loading, stand-ins for bad input.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/base/Trace.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Particles.h"
+#include "engine/scene/Sprite.h"
+
+using namespace engine;
+
+namespace {
+struct AssetLoading : ::testing::Test {
+    std::vector<std::string> trace;
+    void SetUp() override {
+        director().reset();
+        clearLogOnce();
+        setLogToStderr(false);
+        setAssetRoot(TENDRO_ASSET_DIR);
+        Trace::get().open([this](const std::string& l) { trace.push_back(l.substr(6)); }, [] { return 0.0; });
+    }
+    void TearDown() override {
+        Trace::get().close();
+        setLogToStderr(true);
+        director().reset();
+    }
+};
+}  // namespace
+
+TEST_F(AssetLoading, PicturesAreSharedAndOutliveTheCache) {
+    auto a = Sprite::create("Backbutton.png");
+    auto b = Sprite::create("Backbutton.png");
+    EXPECT_EQ(a->getTexture(), b->getTexture());
+    EXPECT_FALSE(a->getTexture()->isStandIn());
+    Size before = a->getContentSize();
+    director().textures().clear();
+    EXPECT_EQ(director().textures().size(), 0u);
+    EXPECT_EQ(a->getTexture()->size(), before);  // the sprite still holds its picture
+    auto c = Sprite::create("Backbutton.png");
+    EXPECT_NE(c->getTexture(), a->getTexture());  // loaded afresh
+}
+
+TEST_F(AssetLoading, SetTextureTakesTheNewSizeAndKeepsTheFlip) {
+    auto s = Sprite::create("Backbutton.png");
+    s->setFlippedX(true);
+    s->setTexture("SplashScreen_Background.png");
+    EXPECT_EQ(s->getContentSize(), director().textures().get("SplashScreen_Background.png")->size());
+    EXPECT_TRUE(s->isFlippedX());
+}
+
+TEST_F(AssetLoading, MissingOrBrokenPictureIsLoggedOnceAndStandsIn) {
+    std::string dir = ::testing::TempDir() + "tendro-assets-" + std::to_string(::getpid());
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/broken.png") << "not a picture";
+    setAssetRoot(dir);
+    auto a = Sprite::create("nowhere.png");
+    auto b = Sprite::create("nowhere.png");
+    auto c = Sprite::create("broken.png");
+    EXPECT_TRUE(a->getTexture()->isStandIn());
+    EXPECT_EQ(a->getContentSize(), Size(TextureCache::kStandInSize, TextureCache::kStandInSize));
+    EXPECT_TRUE(c->getTexture()->isStandIn());
+    EXPECT_EQ(trace, (std::vector<std::string>{"missing picture nowhere.png", "missing picture broken.png"}));
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(AssetLoading, LabelsMeasureThroughTheFont) {
+    auto one = Label::create("09:", "Arial Bold.ttf", 25);
+    auto two = Label::create("09:\n09:", "Arial Bold.ttf", 25);
+    EXPECT_GT(one->getContentSize().width, 10);
+    EXPECT_GT(one->getContentSize().height, 20);
+    EXPECT_FLOAT_EQ(two->getContentSize().width, one->getContentSize().width);
+    EXPECT_GT(two->getContentSize().height, 1.8f * one->getContentSize().height);
+    auto boxed = Label::create("x", "arial.ttf", 18, {300, 80});
+    EXPECT_EQ(boxed->getContentSize(), Size(300, 80));
+    auto missing = Label::create("abc", "nofont.ttf", 20);
+    EXPECT_GT(missing->getContentSize().width, 0);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "missing font nofont.ttf"), 1);
+}
+
+TEST_F(AssetLoading, ParticleFilesParseAndEmitAtTheirRate) {
+    for (const char* file : {"test_burst.plist", "test_embedded.plist"}) {
+        SCOPED_TRACE(file);
+        rng().seed(1);
+        auto p = ParticleSystem::create(file);
+        ASSERT_GT(p->config().maxParticles, 0);
+        ASSERT_GT(p->config().life, 0);
+        ASSERT_NE(p->getTexture(), nullptr);
+        EXPECT_FALSE(p->getTexture()->isStandIn());
+        double rate = p->config().maxParticles / p->config().life;
+        for (int i = 0; i < 6; ++i) p->update(1.0f / 60);
+        EXPECT_NEAR(double(p->particles().size()), std::min<double>(rate * 0.1, p->config().maxParticles), 1.0);
+    }
+    EXPECT_TRUE(std::none_of(trace.begin(), trace.end(), [](auto& l) { return l.rfind("missing", 0) == 0; }));
+}
+
+TEST_F(AssetLoading, BrokenParticleFileGivesAnEmptySystem) {
+    auto p = ParticleSystem::create("no_such.plist");
+    p->update(1);
+    EXPECT_TRUE(p->particles().empty());
+    EXPECT_FALSE(p->isActive());
+    ParticleConfig c;
+    std::string error;
+    EXPECT_FALSE(parseParticlePlist("<plist><array/></plist>", c, error));
+    EXPECT_FALSE(parseParticlePlist("<plist", c, error));
+    EXPECT_TRUE(parseParticlePlist("<plist><dict><key>maxParticles</key><real>5</real></dict></plist>", c, error));
+    EXPECT_EQ(c.maxParticles, 5);
+    EXPECT_EQ(c.life, 0);  // a missing key takes 0
+}

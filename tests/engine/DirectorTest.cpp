@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/action/Action.h"
+#include "engine/base/Trace.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/Sprite.h"
+
+using namespace engine;
+
+namespace {
+
+class Screen : public Layer {
+public:
+    static int alive;
+    Screen() { ++alive; }
+    ~Screen() override { --alive; }
+    std::function<void()> onTimer;
+    void Fire() {
+        if (onTimer) onTimer();
+    }
+};
+int Screen::alive = 0;
+
+struct DirectorTest : ::testing::Test {
+    std::vector<std::string> trace;
+    void SetUp() override {
+        director().reset();
+        director().setFixedStep(1.0 / 60);
+        director().setView(std::make_unique<OffscreenView>(Size(1136, 640)));
+        Trace::get().open([this](const std::string& l) { trace.push_back(l.substr(l.find(' ') + 1)); },
+                          [] { return director().loopTime(); });
+    }
+    void TearDown() override {
+        director().reset();
+        Trace::get().close();
+    }
+    RefPtr<Scene> sceneWith(const char* name, Screen** screen = nullptr) {
+        auto scene = Scene::create();
+        auto s = make<Screen>();
+        s->setName(name);
+        s->init();
+        scene->addChild(s);
+        if (screen) *screen = s.get();
+        return scene;
+    }
+    void run(double seconds) {
+        for (int i = 0, n = int(seconds * 60 + 0.5); i < n; ++i) director().tick(1.0 / 60);
+    }
+};
+
+}  // namespace
+
+TEST_F(DirectorTest, SwitchFromInsideACallbackTakesEffectAfterItAndFades) {
+    Screen* first = nullptr;
+    director().runWithScene(sceneWith("First", &first));
+    bool sawSwitchInside = false;
+    first->onTimer = [&] {
+        director().replaceScene(sceneWith("Second"), 0.5);
+        // Still the old scene inside the callback; the switch is pending.
+        sawSwitchInside = director().getRunningScene()->title() == "First" && director().isSwitching();
+    };
+    first->scheduleOnce(&Screen::Fire, 1.0);
+    run(1.0);
+    EXPECT_TRUE(sawSwitchInside);
+    EXPECT_EQ(director().getRunningScene()->title(), "Second");
+    EXPECT_EQ(Screen::alive, 2);
+    run(0.5);
+    EXPECT_FALSE(director().isSwitching());
+    EXPECT_EQ(Screen::alive, 1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"scene run First", "scene replace Second fade 0.5",
+                                               "scene destroyed First"}));
+}
+
+TEST_F(DirectorTest, OutgoingSceneKeepsRunningThroughTheFadeButHearsNothing) {
+    Screen* first = nullptr;
+    director().runWithScene(sceneWith("First", &first));
+    int touches = 0;
+    auto listener = TouchAllAtOnceListener::create();
+    listener->onTouchesBegan = [&](const Touches&, Event*) { ++touches; };
+    director().events().addListener(listener, first);
+    auto* sprite = first->addChild(Sprite::create("none.png"));
+    sprite->runAction(MoveBy::create(1.0, {60, 0}));
+    director().events().dispatchTouch(TouchPhase::Began, 0, {1, 1});
+    director().events().dispatchTouch(TouchPhase::Ended, 0, {1, 1});
+    EXPECT_EQ(touches, 1);
+
+    director().replaceScene(sceneWith("Second"), 0.5);
+    director().events().dispatchTouch(TouchPhase::Began, 0, {1, 1});
+    run(0.25);
+    EXPECT_EQ(touches, 1);
+    EXPECT_NEAR(sprite->getPosition().x, 15, 1e-3);  // a quarter of the move
+    EXPECT_NEAR(director().fadeProgress(), 0.5, 1e-9);
+}
+
+TEST_F(DirectorTest, ActionMayRemoveItsNodeAndSwitchScenes) {
+    Screen* first = nullptr;
+    director().runWithScene(sceneWith("First", &first));
+    auto* s = first->addChild(Sprite::create("none.png"));
+    s->runAction(Sequence::create({DelayTime::create(0.1), CallFunc::create([s] {
+                                       s->removeFromParent();
+                                       director().replaceScene(Scene::create(), 0.5);
+                                   }),
+                                   MoveBy::create(1, {10, 0})}));
+    s->runAction(RepeatForever::create(RotateBy::create(0.2, 90)));
+    run(0.2);
+    EXPECT_EQ(director().actions().size(), 0u);
+    run(1);
+    EXPECT_EQ(Screen::alive, 0);
+}
+
+TEST_F(DirectorTest, ReplaceWithoutARunningSceneRunsIt) {
+    director().replaceScene(sceneWith("Only"), 0.5);
+    EXPECT_EQ(director().getRunningScene()->title(), "Only");
+    EXPECT_FALSE(director().isSwitching());
+}

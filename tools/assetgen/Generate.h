@@ -1,0 +1,26 @@
+#pragma once
+// The writers of the generator, one per kind. Each writes one file and returns
+// an empty string, or the reason it could not.
+#include <string>
+
+#include <SDL_ttf.h>
+
+#include "tools/assetgen/Manifest.h"
+
+namespace assetgen {
+
+// A labelled stand-in picture; the label is skipped when font is null or the
+// picture is too small to read it.
+std::string writePicture(const Row& row, TTF_Font* font, const std::string& path);
+
+// A tone of the row's length and frequency as 16-bit mono WAV data.
+std::string writeTone(const Row& row, const std::string& path);
+
+// A particle property list. texturePng holds the texture's PNG bytes when the
+// row asks for an embedded texture.
+std::string writeParticles(const Row& row, const std::string& texturePng, const std::string& path);
+
+// Gzip of bytes (zlib's gzip wrapper), for embedded textures.
+std::string gzipBytes(const std::string& bytes);
+
+}  // namespace assetgen

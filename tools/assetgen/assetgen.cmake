@@ -1,0 +1,28 @@
+# The asset folder is generated from assets/manifest.tsv by the host tool
+# assetgen, again only when the manifest or the tool changes.
+set(ASSETGEN_DIR ${CMAKE_CURRENT_LIST_DIR})
+set(TENDRO_ASSET_MANIFEST ${CMAKE_SOURCE_DIR}/assets/manifest.tsv)
+
+add_executable(assetgen
+  ${ASSETGEN_DIR}/main.cpp
+  ${ASSETGEN_DIR}/Picture.cpp
+  ${ASSETGEN_DIR}/Plist.cpp
+  ${ASSETGEN_DIR}/Tone.cpp)
+target_include_directories(assetgen PRIVATE ${CMAKE_SOURCE_DIR})
+target_compile_options(assetgen PRIVATE ${TENDRO_WARNINGS})
+target_link_libraries(assetgen PRIVATE PkgConfig::SDL2 PkgConfig::SDL2_IMAGE PkgConfig::SDL2_TTF
+                      PkgConfig::TINYXML2 ZLIB::ZLIB)
+
+# The stamp lives in the asset folder, so removing the folder regenerates it.
+# Names never reach the command line: the tool reads them from the manifest.
+# Under the sanitizers, leak reports from SDL and FreeType must not fail the build.
+set(ASSETGEN_STAMP ${TENDRO_ASSET_DIR}/.assetgen-stamp)
+add_custom_command(
+  OUTPUT ${ASSETGEN_STAMP}
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+          $<TARGET_FILE:assetgen> ${TENDRO_ASSET_MANIFEST} ${TENDRO_ASSET_DIR}
+  COMMAND ${CMAKE_COMMAND} -E touch ${ASSETGEN_STAMP}
+  DEPENDS ${TENDRO_ASSET_MANIFEST} assetgen
+  COMMENT "Generating the asset folder from assets/manifest.tsv"
+  VERBATIM)
+add_custom_target(assets ALL DEPENDS ${ASSETGEN_STAMP})
