@@ -155,11 +155,9 @@ void DesktopInput::enterBackground() {
     if (background_) return;
     background_ = true;
     trace("input background");
-    if (source_ != Source::None) {
-        withCallbackScope([] { director().events().cancelAllTouches(); });
-        source_ = Source::None;
-        delivering_ = false;
-    }
+    withCallbackScope([] { director().events().cancelAllTouches(); });
+    source_ = Source::None;
+    delivering_ = false;
     if (Application* app = Application::instance()) withCallbackScope([app] { app->applicationDidEnterBackground(); });
 }
 

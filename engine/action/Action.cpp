@@ -17,10 +17,9 @@ void Action::start(Node* target) {
 }
 
 double Action::step(double dt) {
+    // A stopped or finished action does nothing; the action manager keeps it
+    // alive through its own callbacks.
     if (done_ || !started_) return dt;
-    // A step may run game code that stops or drops this action; keep it alive
-    // until the step has returned.
-    ActionPtr keep(this);
     return advance(dt);
 }
 

@@ -44,14 +44,15 @@ void ActionManager::update(double dt) {
     walking_ = true;
     // Actions started during this walk take their first step next frame.
     const size_t count = entries_.size();
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = 0; i < count && i < entries_.size(); ++i) {
         if (!entries_[i].alive) continue;
         ActionPtr action = entries_[i].action;  // kept alive through its own callbacks
         {
             Director::CallbackScope scope;
             action->step(dt);
         }
-        if (action->isDone() && entries_[i].alive) {
+        // The walk survives a callback that emptied the manager.
+        if (action->isDone() && i < entries_.size() && entries_[i].action == action && entries_[i].alive) {
             entries_[i].alive = false;
             --live_;
         }

@@ -155,6 +155,7 @@ bool TakeMom_Screen::init() {
     buildBed();
 
     handHint = addChild(Sprite::create("Hand1.png"), kHandHintZ);
+    handHint->setName("handHint");
     handHint->setScale(0.65f * minScale);
     handHint->setVisible(false);
     blackScreen = addSprite(this, "BlackScreen.png", GetPositionMin(kCentreP), kBlackScreenZ);

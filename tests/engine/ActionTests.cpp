@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,7 +24,10 @@ protected:
         director().reset();
         director().setFixedStep(1.0 / 60);
     }
-    void TearDown() override { director().reset(); }
+    void TearDown() override {
+        director().reset();
+        setLogToStderr(true);
+    }
     static void frames(int n) {
         for (int i = 0; i < n; ++i) director().tick(0);
     }
@@ -41,6 +46,15 @@ struct Probe : Node {
 
 ActionPtr call(std::function<void()> fn) { return CallFunc::create(std::move(fn)); }
 
+// A round that stops its node's actions; `late` runs if a second round begins.
+ActionPtr stoppingRound(Node* n, std::function<void()> late) {
+    auto rounds = std::make_shared<int>(0);
+    return Sequence::create({call([late, rounds] {
+                                 if (++*rounds > 1) late();
+                             }),
+                             DelayTime::create(0.1), call([n] { n->stopAllActions(); })});
+}
+
 // Stepping by hand -------------------------------------------------------------
 
 TEST_F(ActionTest, StepHandsBackTheTimeLeftOver) {
@@ -52,14 +66,15 @@ TEST_F(ActionTest, StepHandsBackTheTimeLeftOver) {
     };
     const Case cases[] = {
         {"leaf", [] { return MoveBy::create(1, {10, 0}); }, {0.4, 0.4, 0.4}, {-1, -1, 0.2}},
-        {"instant", [] { return Show::create(); }, {0.25}, {0.25}},
+        {"instant, then done", [] { return Show::create(); }, {0.25, 0.5}, {0.25, 0.5}},
         {"call", [] { return call([] {}); }, {0}, {0}},
         {"sequence", [] { return Sequence::create({DelayTime::create(0.3), Hide::create(), DelayTime::create(0.3)}); },
          {0.5, 0.5}, {-1, 0.4}},
         {"empty sequence", [] { return Sequence::create({}); }, {0.1}, {0.1}},
         {"spawn: longest part", [] { return Spawn::create({DelayTime::create(0.3), DelayTime::create(0.5)}); },
          {0.4, 0.4}, {-1, 0.3}},
-        {"spawn: parts ending in one step", [] { return Spawn::create({DelayTime::create(0.5), DelayTime::create(0.3)}); },
+        {"spawn: parts ending in one step",
+         [] { return Spawn::create({DelayTime::create(0.5), DelayTime::create(0.3)}); },
          {0.6}, {0.1}},
         {"repeat", [] { return Repeat::create(DelayTime::create(0.3), 3); }, {0.5, 0.5}, {-1, 0.1}},
         {"repeat 0", [] { return Repeat::create(DelayTime::create(0.3), 0); }, {0.5}, {0.5}},
@@ -110,6 +125,7 @@ TEST_F(ActionTest, EachActionReachesItsValueOnTimeAndEndsExactly) {
     auto color = [](Sprite& s) {
         return std::vector<float>{float(s.getColor().r), float(s.getColor().g), float(s.getColor().b)};
     };
+    auto opacity = [](Sprite& s) { return std::vector<float>{float(s.getOpacity())}; };
     auto flags = [](Sprite& s) {
         return std::vector<float>{float(s.isVisible()), float(s.isFlippedX()), float(s.isFlippedY())};
     };
@@ -126,14 +142,13 @@ TEST_F(ActionTest, EachActionReachesItsValueOnTimeAndEndsExactly) {
         {"scale by uniform", [] { return ScaleBy::create(1, 0.5f); }, scale, {1.75f, 1.75f}, {1, 1}},
         {"rotate to", [] { return RotateTo::create(1, 90); }, rot, {45}, {90}},
         {"rotate by", [] { return RotateBy::create(1, -60); }, rot, {15}, {-30}},
-        {"fade to", [] { return FadeTo::create(1, 55); }, [](Sprite& s) { return std::vector<float>{float(s.getOpacity())}; },
-         {205}, {55}},
-        {"fade out", [] { return FadeOut::create(1); }, [](Sprite& s) { return std::vector<float>{float(s.getOpacity())}; },
-         {191}, {0}},
+        {"fade to", [] { return FadeTo::create(1, 55); }, opacity, {205}, {55}},
+        {"fade out", [] { return FadeOut::create(1); }, opacity, {191}, {0}},
         {"tint to", [] { return TintTo::create(1, 55, 255, 0); }, color, {205, 255, 191}, {55, 255, 0}},
         {"show", [] { return Show::create(); }, flags, {1, 1, 0}, {1, 1, 0}},
         {"hide", [] { return Sequence::create({Show::create(), Hide::create()}); }, flags, {0, 1, 0}, {0, 1, 0}},
-        {"flip", [] { return Spawn::create({FlipX::create(false), FlipY::create(true)}); }, flags, {0, 0, 1}, {0, 0, 1}},
+        {"flip", [] { return Spawn::create({FlipX::create(false), FlipY::create(true)}); }, flags, {0, 0, 1},
+         {0, 0, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -166,8 +181,11 @@ struct Rate {
     std::vector<double> dts;
 };
 const Rate kRates[] = {
-    {"60 fps", {1.0 / 60}}, {"30 fps", {1.0 / 30}}, {"50 fps", {1.0 / 50}},  {"120 fps", {1.0 / 120}}, {"144 fps", {1.0 / 144}},
-    {"7 fps", {1.0 / 7}},   {"10 fps", {0.1}},      {"uneven", {0.016, 0.017, 0.034}}, {"stalls", {0.1, 0.003}},
+    {"60 fps", {1.0 / 60}},   {"30 fps", {1.0 / 30}},
+    {"50 fps", {1.0 / 50}},   {"120 fps", {1.0 / 120}},
+    {"144 fps", {1.0 / 144}}, {"7 fps", {1.0 / 7}},
+    {"10 fps", {0.1}},        {"uneven", {0.016, 0.017, 0.034}},
+    {"stalls", {0.1, 0.003}},
 };
 
 void setRate(const Rate& r) { director().setFixedStep(r.dts.size() == 1 ? r.dts[0] : 0); }
@@ -380,6 +398,10 @@ TEST_F(ActionTest, StoppingOrRemovingFromInsideACallbackRunsNothingLater) {
              n->runAction(Sequence::create({Repeat::create(Spawn::create({inner, beside}), 2), call(late)}));
          },
          false},
+        {"stop inside a repeat's round",
+         [](Node* n, Node*, auto late) { n->runAction(Repeat::create(stoppingRound(n, late), 3)); }, false},
+        {"stop inside a forever round",
+         [](Node* n, Node*, auto late) { n->runAction(RepeatForever::create(stoppingRound(n, late))); }, false},
         {"stop by another node's action",
          [](Node* n, Node* other, auto late) {
              other->runAction(Sequence::create({DelayTime::create(0.1), call([n] { n->stopAllActions(); })}));

@@ -1,0 +1,478 @@
+// Pixel tests of small scenes drawn through the software renderer. Pictures
+// are made in memory; expectations come from what each scene implies.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "Canvas.h"
+#include "engine/base/Log.h"
+#include "engine/platform/sdl/Letterbox.h"
+#include "engine/platform/sdl/Screenshot.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Particles.h"
+
+using namespace engine;
+using namespace desktop_test;
+
+namespace {
+
+struct RendererTest : ::testing::Test {
+    void SetUp() override {
+        setLogToStderr(false);
+        director().reset();
+        director().setView(std::make_unique<OffscreenView>(Size(100, 100)));
+        setAssetRoot(TENDRO_ASSET_DIR);
+    }
+    void TearDown() override {
+        director().reset();
+        setLogToStderr(true);
+    }
+    RefPtr<Node> root() {
+        auto n = Node::create();
+        n->setContentSize(Size(100, 100));
+        return n;
+    }
+};
+
+RefPtr<Texture> solid(Rgb c, int w = 20, int h = 20) { return picture(w, h, {{c}}); }
+
+}  // namespace
+
+TEST_F(RendererTest, TintAndOpacityColourTheSpriteItselfOnly) {
+    struct Case {
+        Color3 tint;
+        uint8_t opacity;
+        Rgb expected;
+    } cases[] = {
+        {{255, 128, 0}, 255, {255, 128, 0}},
+        {{255, 255, 255}, 128, {128, 128, 128}},
+        {{0, 0, 255}, 64, {0, 0, 64}},
+    };
+    Canvas canvas(100, 100);
+    for (const Case& c : cases) {
+        auto r = root();
+        Sprite* s = r->addChild(sprite(solid(kWhite), 50, 50));
+        s->setColor(c.tint);
+        s->setOpacity(c.opacity);
+        // A child keeps its own full colour and opacity.
+        Sprite* child = s->addChild(sprite(solid(kWhite, 4, 4), 30, 10));
+        canvas.draw(r);
+        EXPECT_TRUE(near(canvas.at(50, 50), c.expected)) << int(c.opacity);
+        EXPECT_TRUE(near(canvas.at(70, 50), kWhite)) << "child at " << child->getPosition().x;
+    }
+}
+
+TEST_F(RendererTest, HalfTransparentSpriteBlendsWithWhatIsBelow) {
+    Canvas canvas(100, 100);
+    auto r = root();
+    r->addChild(sprite(solid(kRed, 60, 60), 50, 50));
+    r->addChild(sprite(solid(kBlue), 50, 50))->setOpacity(128);
+    canvas.draw(r);
+    EXPECT_TRUE(near(canvas.at(50, 50), {127, 0, 128}));
+    EXPECT_TRUE(near(canvas.at(25, 25), kRed));
+}
+
+TEST_F(RendererTest, FlipsMirrorThePictureInItsBoxAndNegativeScalesMirrorTheChildrenToo) {
+    // Top row red, green; bottom row blue, white.
+    auto quadrants = picture(40, 40, {{kRed, kGreen}, {kBlue, kWhite}});
+    struct Case {
+        const char* name;
+        bool flipX, flipY;
+        float scaleX, scaleY;
+        Rgb topLeft, topRight, bottomLeft, bottomRight;
+        float childX;  // where the child, placed at the box's left edge, lands
+    } cases[] = {
+        {"plain", false, false, 1, 1, kRed, kGreen, kBlue, kWhite, 30},
+        {"flipX", true, false, 1, 1, kGreen, kRed, kWhite, kBlue, 30},
+        {"flipY", false, true, 1, 1, kBlue, kWhite, kRed, kGreen, 30},
+        {"both", true, true, 1, 1, kWhite, kBlue, kGreen, kRed, 30},
+        {"scaleX -1", false, false, -1, 1, kGreen, kRed, kWhite, kBlue, 70},
+        {"scaleY -1", false, false, 1, -1, kBlue, kWhite, kRed, kGreen, 30},
+    };
+    Canvas canvas(100, 100);
+    for (const Case& c : cases) {
+        auto r = root();
+        Sprite* s = r->addChild(sprite(quadrants, 50, 50));
+        s->setFlippedX(c.flipX);
+        s->setFlippedY(c.flipY);
+        s->setScale(c.scaleX, c.scaleY);
+        s->addChild(sprite(solid({255, 255, 0}, 6, 6), 0, 20));
+        canvas.draw(r);
+        EXPECT_TRUE(near(canvas.at(40, 60), c.topLeft)) << c.name;
+        EXPECT_TRUE(near(canvas.at(60, 60), c.topRight)) << c.name;
+        EXPECT_TRUE(near(canvas.at(40, 40), c.bottomLeft)) << c.name;
+        EXPECT_TRUE(near(canvas.at(60, 40), c.bottomRight)) << c.name;
+        EXPECT_TRUE(near(canvas.at(c.childX, 50), {255, 255, 0})) << c.name << ": child";
+    }
+}
+
+TEST_F(RendererTest, TransformsPlaceThePictureWhereTheyPutIt) {
+    // 40x10, its right quarter red: the mark's centre is 15 px right of the
+    // sprite's centre, the plain end's 15 px left.
+    auto marked = picture(40, 10, {{kWhite, kWhite, kWhite, kRed}});
+    struct Case {
+        const char* name;
+        Vec2 position;
+        float rotation, scaleX, scaleY;
+        Vec2 anchor;
+        Vec2 mark, plain;
+    } cases[] = {
+        {"plain", {50, 50}, 0, 1, 1, {0.5f, 0.5f}, {65, 50}, {35, 50}},
+        {"rotated 90 clockwise", {50, 50}, 90, 1, 1, {0.5f, 0.5f}, {50, 35}, {50, 65}},
+        {"rotated -90", {50, 50}, -90, 1, 1, {0.5f, 0.5f}, {50, 65}, {50, 35}},
+        {"rotated 45", {50, 50}, 45, 1, 1, {0.5f, 0.5f}, {60.6f, 39.4f}, {39.4f, 60.6f}},
+        {"rotated 180", {50, 50}, 180, 1, 1, {0.5f, 0.5f}, {35, 50}, {65, 50}},
+        {"scale 2 by 1", {50, 50}, 0, 2, 1, {0.5f, 0.5f}, {80, 50}, {20, 50}},
+        {"scaleX -1", {50, 50}, 0, -1, 1, {0.5f, 0.5f}, {35, 50}, {65, 50}},
+        {"scaleX -1, rotated 90", {50, 50}, 90, -1, 1, {0.5f, 0.5f}, {50, 65}, {50, 35}},
+        {"anchor bottom-left", {50, 50}, 0, 1, 1, {0, 0}, {85, 55}, {55, 55}},
+        {"anchor outside the box", {80, 50}, 0, 1, 1, {1.5f, 0.5f}, {55, 50}, {25, 50}},
+    };
+    Canvas canvas(100, 100);
+    for (const Case& c : cases) {
+        auto r = root();
+        Sprite* s = r->addChild(sprite(marked, c.position.x, c.position.y));
+        s->setRotation(c.rotation);
+        s->setScale(c.scaleX, c.scaleY);
+        s->setAnchorPoint(c.anchor);
+        canvas.draw(r);
+        EXPECT_TRUE(near(canvas.at(c.mark.x, c.mark.y), kRed)) << c.name;
+        EXPECT_TRUE(near(canvas.at(c.plain.x, c.plain.y), kWhite)) << c.name;
+    }
+
+    // A parent's rotation and scale carry over to its children.
+    auto r = root();
+    auto parent = Node::create();
+    parent->setPosition(50, 50);
+    parent->setRotation(90);
+    parent->setScale(0.5f);
+    r->addChild(parent);
+    parent->addChild(sprite(marked, 0, 0));
+    canvas.draw(r);
+    EXPECT_TRUE(near(canvas.at(50, 42), kRed));
+    EXPECT_TRUE(near(canvas.at(50, 57), kWhite));
+}
+
+TEST_F(RendererTest, DrawingOrderFollowsLocalOrderAndAdditionAndHidesInvisibleSubtrees) {
+    Canvas canvas(100, 100);
+    auto r = root();
+    Sprite* parent = r->addChild(sprite(solid(kRed, 40, 40), 50, 50));
+    // Behind the parent's own picture: shows only outside it.
+    parent->addChild(sprite(solid(kGreen), -5, 20), -1);
+    // In front; on a tie, the one added later is drawn over.
+    parent->addChild(sprite(solid(kBlue), 40, 20), 1);
+    parent->addChild(sprite(solid(kWhite), 45, 20), 1);
+    canvas.draw(r);
+    EXPECT_TRUE(near(canvas.at(20, 50), kGreen));
+    EXPECT_TRUE(near(canvas.at(32, 50), kRed));
+    EXPECT_TRUE(near(canvas.at(62, 50), kBlue));
+    EXPECT_TRUE(near(canvas.at(72, 50), kWhite));
+
+    // Reordering after the fact counts.
+    Node* blue = parent->getChildren()[1];
+    blue->setLocalZOrder(2);
+    canvas.draw(r);
+    EXPECT_TRUE(near(canvas.at(72, 50), kBlue));
+
+    // An opacity-0 parent still shows its children; an invisible one shows nothing.
+    parent->setOpacity(0);
+    canvas.draw(r);
+    EXPECT_TRUE(near(canvas.at(50, 50), kBlack));
+    EXPECT_TRUE(near(canvas.at(72, 50), kBlue));
+    parent->setVisible(false);
+    canvas.draw(r);
+    EXPECT_TRUE(near(canvas.at(72, 50), kBlack));
+    EXPECT_TRUE(near(canvas.at(20, 50), kBlack));
+}
+
+namespace {
+struct Ink {
+    int minX = 1 << 20, minY = 1 << 20, maxX = -1, maxY = -1;
+    bool any() const { return maxX >= 0; }
+};
+Ink inkOf(const Canvas& c) {
+    Ink ink;
+    for (int y = 0; y < c.surface->h; ++y)
+        for (int x = 0; x < c.surface->w; ++x) {
+            Rgb p = pixelOf(c.surface, x, y);
+            if (p.r + p.g + p.b < 150) continue;
+            ink.minX = std::min(ink.minX, x);
+            ink.maxX = std::max(ink.maxX, x);
+            ink.minY = std::min(ink.minY, y);
+            ink.maxY = std::max(ink.maxY, y);
+        }
+    return ink;
+}
+}  // namespace
+
+TEST_F(RendererTest, LabelInkStaysInItsBoxWhereTheAlignmentPutsIt) {
+    // Box 200x60 centred at (150, 100): x 50..250, y 70..130.
+    struct Case {
+        TextAlign align;
+        VerticalAlign valign;
+        const char* text;
+    } cases[] = {
+        {TextAlign::Left, VerticalAlign::Top, "Hello"},
+        {TextAlign::Center, VerticalAlign::Center, "Hello"},
+        {TextAlign::Right, VerticalAlign::Bottom, "Hello"},
+        {TextAlign::Left, VerticalAlign::Center, "a long line of words that has to wrap"},
+    };
+    Canvas canvas(300, 200);
+    for (const Case& c : cases) {
+        auto r = root();
+        Label* label = r->addChild(Label::create(c.text, "arial.ttf", 24, Size(200, 60), c.align, c.valign));
+        label->setPosition(150, 100);
+        canvas.draw(r);
+        Ink ink = inkOf(canvas);
+        ASSERT_TRUE(ink.any()) << c.text;
+        EXPECT_GE(ink.minX, 50);
+        EXPECT_LE(ink.maxX, 250);
+        EXPECT_GE(ink.minY, 70);
+        EXPECT_LE(ink.maxY, 130);
+        int mid = (ink.minX + ink.maxX) / 2, midY = (ink.minY + ink.maxY) / 2;
+        if (c.align == TextAlign::Left) EXPECT_LT(ink.minX, 56) << c.text;
+        if (c.align == TextAlign::Right) EXPECT_GT(ink.maxX, 244) << c.text;
+        if (c.align == TextAlign::Center) EXPECT_NEAR(mid, 150, 4) << c.text;
+        if (c.valign == VerticalAlign::Top) EXPECT_GT(ink.maxY, 115) << c.text;
+        if (c.valign == VerticalAlign::Bottom) EXPECT_LT(ink.minY, 80) << c.text;
+        if (c.valign == VerticalAlign::Center) EXPECT_NEAR(midY, 100, 6) << c.text;
+    }
+    // The long text took two lines inside the box.
+    Ink last = inkOf(canvas);
+    EXPECT_GT(last.maxY - last.minY, 30);
+}
+
+TEST_F(RendererTest, LabelTextIsRenderedOnceUntilItChanges) {
+    Canvas canvas(300, 100);
+    auto r = root();
+    Label* label = r->addChild(Label::create("Score", "arial.ttf", 30));
+    label->setPosition(150, 50);
+    canvas.draw(r);
+    canvas.draw(r);
+    EXPECT_EQ(canvas.renderer->labelRenders(), 1u);
+    label->setString("Score");
+    canvas.draw(r);
+    EXPECT_EQ(canvas.renderer->labelRenders(), 1u);
+    label->setString("Score 2");
+    canvas.draw(r);
+    EXPECT_EQ(canvas.renderer->labelRenders(), 2u);
+
+    // The text colour tints the ink, and the node's own tint on top of it.
+    label->setTextColor({255, 0, 0});
+    canvas.draw(r);
+    Ink ink = inkOf(canvas);
+    ASSERT_TRUE(ink.any());
+    bool sawRed = false;
+    for (int x = ink.minX; x <= ink.maxX; ++x) {
+        Rgb p = canvas.at(float(x), float((ink.minY + ink.maxY) / 2));
+        EXPECT_LE(p.g, 0);
+        if (p.r > 200) sawRed = true;
+    }
+    EXPECT_TRUE(sawRed);
+}
+
+TEST_F(RendererTest, LabelWithAMissingFontShowsAStandIn) {
+    Canvas canvas(200, 100);
+    auto r = root();
+    Label* label = r->addChild(Label::create("Hello", "nofont.ttf", 20));
+    label->setPosition(100, 50);
+    canvas.draw(r);
+    Rect box = label->getBoundingBox();
+    ASSERT_FALSE(box.empty());
+    Rgb mid = canvas.at(box.midX(), box.midY());
+    EXPECT_GT(mid.r, 40);
+    EXPECT_TRUE(near(canvas.at(box.maxX() + 5, box.midY()), kBlack));
+}
+
+TEST_F(RendererTest, LetterboxScalesTheScreenToFitBetweenBlackBars) {
+    struct Case {
+        Size layout, output;
+        Vec2 inside, bar, beyond;  // beyond: where a sprite out of the layout would show
+    } cases[] = {
+        {{100, 50}, {200, 200}, {100, 100}, {100, 10}, {100, 190}},
+        {{100, 100}, {200, 100}, {100, 50}, {25, 50}, {170, 50}},
+    };
+    for (const Case& c : cases) {
+        Canvas canvas(int(c.output.width), int(c.output.height));
+        auto r = root();
+        r->setContentSize(c.layout);
+        r->addChild(sprite(solid(kRed, int(c.layout.width), int(c.layout.height)), c.layout.width / 2,
+                           c.layout.height / 2));
+        // Pictures past the layout's edges stay out of the bars.
+        r->addChild(sprite(solid(kGreen, 30, 30), c.layout.width + 10, c.layout.height / 2));
+        r->addChild(sprite(solid(kGreen, 30, 30), c.layout.width / 2, c.layout.height + 10));
+        canvas.draw(r, c.layout);
+        EXPECT_TRUE(near(canvas.at(c.inside.x, c.inside.y), kRed));
+        EXPECT_TRUE(near(canvas.at(c.bar.x, c.bar.y), kBlack));
+        EXPECT_TRUE(near(canvas.at(c.beyond.x, c.beyond.y), kBlack));
+    }
+}
+
+TEST(Letterbox, MapsOutputPixelsBackIntoTheLayoutAndRejectsTheBars) {
+    struct Case {
+        Size layout, output;
+        Vec2 pixel;  // output, y down
+        bool onScreen;
+        Vec2 layoutPoint;
+    } cases[] = {
+        {{1136, 640}, {1136, 640}, {100, 40}, true, {100, 600}},
+        {{1136, 640}, {2272, 1280}, {200, 80}, true, {100, 600}},
+        {{1136, 640}, {1136, 852}, {568, 426}, true, {568, 320}},
+        {{1136, 640}, {1136, 852}, {568, 50}, false, {}},
+        {{1136, 640}, {1136, 852}, {568, 800}, false, {}},
+        {{1136, 640}, {1500, 640}, {100, 320}, false, {}},
+        {{1136, 640}, {1500, 640}, {182, 320}, true, {0, 320}},
+    };
+    for (const Case& c : cases) {
+        Vec2 out;
+        Letterbox box = fitLetterbox(c.layout, c.output);
+        EXPECT_EQ(outputToLayout(box, c.pixel, out), c.onScreen) << c.pixel.x << "," << c.pixel.y;
+        if (c.onScreen) {
+            EXPECT_NEAR(out.x, c.layoutPoint.x, 0.5f);
+            EXPECT_NEAR(out.y, c.layoutPoint.y, 0.5f);
+            // And forward again.
+            Vec2 back = apply(layoutToOutput(box), out);
+            EXPECT_NEAR(back.x, c.pixel.x, 0.01f);
+            EXPECT_NEAR(back.y, c.pixel.y, 0.01f);
+        }
+    }
+}
+
+namespace {
+ParticleConfig oneParticle(float alpha, int blendSource, int blendDestination, float spin = 0) {
+    ParticleConfig c;
+    c.maxParticles = 100;
+    c.life = 10;
+    c.duration = -1;
+    c.startSize = 20;
+    c.endSize = -1;
+    c.startSpin = c.endSpin = spin;
+    c.startColor[0] = c.endColor[0] = 1;
+    c.startColor[3] = c.endColor[3] = alpha;
+    c.blendSource = blendSource;
+    c.blendDestination = blendDestination;
+    return c;
+}
+}  // namespace
+
+TEST_F(RendererTest, ParticlesDrawAsQuadsWithTheNearestBlendMode) {
+    constexpr int kOne = 1, kSrcAlpha = 0x0302, kOneMinusSrcAlpha = 0x0303;
+    struct Case {
+        const char* name;
+        float alpha;
+        int source, destination;
+        Rgb overBlue;
+    } cases[] = {
+        {"one, one: additive", 1, kOne, kOne, {255, 0, 255}},
+        {"src alpha, one: additive", 1, kSrcAlpha, kOne, {255, 0, 255}},
+        {"src alpha, one minus src alpha", 1, kSrcAlpha, kOneMinusSrcAlpha, kRed},
+        {"half alpha, blended", 0.5f, kSrcAlpha, kOneMinusSrcAlpha, {128, 0, 127}},
+    };
+    Canvas canvas(100, 100);
+    for (const Case& c : cases) {
+        auto r = root();
+        r->addChild(sprite(solid(kBlue, 100, 100), 50, 50));
+        auto system = ParticleSystem::createWithConfig(oneParticle(c.alpha, c.source, c.destination), "fixture");
+        system->setPosition(50, 50);
+        r->addChild(system);
+        system->update(0.1f);
+        ASSERT_EQ(system->particles().size(), 1u);
+        canvas.draw(r);
+        EXPECT_TRUE(near(canvas.at(50, 50), c.overBlue)) << c.name;
+        EXPECT_TRUE(near(canvas.at(50, 70), kBlue)) << c.name;
+    }
+
+    // Spin turns the quad: 45 degrees makes a diamond.
+    auto r = root();
+    auto system = ParticleSystem::createWithConfig(oneParticle(1, kOne, kOneMinusSrcAlpha, 45), "fixture");
+    system->setPosition(50, 50);
+    r->addChild(system);
+    system->update(0.1f);
+    canvas.draw(r);
+    EXPECT_TRUE(near(canvas.at(62, 50), kRed));
+    EXPECT_TRUE(near(canvas.at(58, 58), kBlack));
+}
+
+TEST(ParticleBlend, PairsMapToTheNearestPredefinedMode) {
+    struct Case {
+        int source, destination, mode;
+    } cases[] = {
+        {1, 1, SDL_BLENDMODE_ADD},           {0x0302, 1, SDL_BLENDMODE_ADD},
+        {0x0302, 0x0303, SDL_BLENDMODE_BLEND}, {1, 0x0303, SDL_BLENDMODE_BLEND},
+        {0x0306, 0, SDL_BLENDMODE_MOD},      {0, 0x0300, SDL_BLENDMODE_MOD},
+        {0x0306, 0x0303, SDL_BLENDMODE_MUL}, {1, 0, SDL_BLENDMODE_NONE},
+        {0x0304, 0x0305, SDL_BLENDMODE_BLEND},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(particleBlendMode(c.source, c.destination), c.mode) << c.source << "/" << c.destination;
+}
+
+TEST_F(RendererTest, CrossFadeLaysTheOldSceneOverTheNewAsOnePicture) {
+    // The old scene: red under an opaque green. Faded as one picture, no red
+    // ever shows through the green.
+    auto old = Scene::create();
+    old->addChild(sprite(solid(kRed, 100, 100), 50, 50));
+    old->addChild(sprite(solid(kGreen, 100, 100), 50, 50));
+    auto next = Scene::create();
+    next->addChild(sprite(solid(kBlue, 100, 100), 50, 50));
+    director().runWithScene(old);
+    director().replaceScene(next, 0.5);
+    director().tick(0.25);
+    ASSERT_NEAR(director().fadeProgress(), 0.5, 1e-9);
+
+    SDL_Surface* frame = drawFrameToSurface(Size(100, 100));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(near(pixelOf(frame, 50, 50), {0, 128, 127}));
+    SDL_FreeSurface(frame);
+
+    director().tick(0.3);
+    ASSERT_EQ(director().getOutgoingScene(), nullptr);
+    frame = drawFrameToSurface(Size(100, 100));
+    EXPECT_TRUE(near(pixelOf(frame, 50, 50), kBlue));
+    SDL_FreeSurface(frame);
+}
+
+TEST_F(RendererTest, ScreenshotWritesThePngOfTheFrame) {
+    auto scene = Scene::create();
+    scene->addChild(sprite(picture(100, 100, {{kRed, kBlue}}), 50, 50));
+    director().runWithScene(scene);
+    std::string file = ::testing::TempDir() + "tendro-shot.png";
+    ASSERT_TRUE(saveScreenshot(file, Size(100, 100)));
+    SDL_Surface* png = IMG_Load(file.c_str());
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, 100);
+    EXPECT_TRUE(near(pixelOf(png, 25, 50), kRed));
+    EXPECT_TRUE(near(pixelOf(png, 75, 50), kBlue));
+    SDL_FreeSurface(png);
+    std::remove(file.c_str());
+
+    EXPECT_FALSE(saveScreenshot("/nonexistent-dir/shot.png", Size(100, 100)));
+    EXPECT_FALSE(saveScreenshot(file, Size(0, 0)));
+}
+
+TEST_F(RendererTest, UploadsBelongToOneRendererAndGoWithItOrWithTheTexture) {
+    auto texture = solid(kRed);
+    auto r = root();
+    r->addChild(sprite(texture, 50, 50));
+    auto a = std::make_unique<Canvas>(100, 100);
+    a->draw(r);
+    EXPECT_EQ(texture->gpuOwner, a->sdl);
+    {
+        Canvas b(100, 100);
+        b.draw(r);
+        EXPECT_EQ(texture->gpuOwner, b.sdl);
+        EXPECT_TRUE(near(b.at(50, 50), kRed));
+    }
+    EXPECT_EQ(texture->gpuHandle, nullptr);
+    a->draw(r);
+    EXPECT_TRUE(near(a->at(50, 50), kRed));
+    // The texture goes first: its upload goes with it, and the renderer lives on.
+    r->removeAllChildren();
+    director().releaseRemoved();
+    texture = nullptr;
+    a->draw(r);
+    a.reset();
+}
