@@ -8,7 +8,9 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <optional>
 
+#include "engine/base/Base64.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/runtime/Director.h"
@@ -16,33 +18,6 @@
 namespace engine {
 
 namespace {
-
-bool decodeBase64(const std::string& in, std::string& out) {
-    auto value = [](char c) -> int {
-        if (c >= 'A' && c <= 'Z') return c - 'A';
-        if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-        if (c >= '0' && c <= '9') return c - '0' + 52;
-        if (c == '+') return 62;
-        if (c == '/') return 63;
-        return -1;
-    };
-    out.clear();
-    unsigned acc = 0;
-    int bits = 0;
-    for (char c : in) {
-        if (c == '=' ) break;
-        if (std::isspace(static_cast<unsigned char>(c))) continue;
-        int v = value(c);
-        if (v < 0) return false;
-        acc = (acc << 6) | unsigned(v);
-        bits += 6;
-        if (bits >= 8) {
-            bits -= 8;
-            out.push_back(char((acc >> bits) & 0xff));
-        }
-    }
-    return true;
-}
 
 // gzip or zlib, told apart by zlib itself.
 bool inflateAny(const std::string& in, std::string& out) {
@@ -185,9 +160,10 @@ void ParticleSystem::setConfig(const ParticleConfig& c) {
     config_ = c;
     particles_.reserve(size_t(std::max(0, c.maxParticles)));
     if (!c.textureImageData.empty()) {
-        std::string packed, png;
+        std::optional<std::string> packed = base64Decode(c.textureImageData);
+        std::string png;
         SDL_Surface* s = nullptr;
-        if (decodeBase64(c.textureImageData, packed) && inflateAny(packed, png))
+        if (packed && inflateAny(*packed, png))
             s = IMG_Load_RW(SDL_RWFromConstMem(png.data(), int(png.size())), 1);
         if (s)
             texture_ = make<Texture>(file_ + " (embedded)", s, false);

@@ -21,10 +21,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Starts a program; stdout and stderr go to files (empty: inherited). keepFd
-// stays open in the child.
+// Starts a program; stdout and stderr go to files (empty: inherited).
+// Descriptors without close-on-exec stay open in it.
 pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& env, const std::string& out,
-            const std::string& err, int keepFd = -1) {
+            const std::string& err) {
     pid_t pid = fork();
     if (pid != 0) return pid;
     for (const std::string& e : env) putenv(strdup(e.c_str()));
@@ -38,7 +38,6 @@ pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>
         dup2(fd, 2);
         close(fd);
     }
-    (void)keepFd;
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -96,7 +95,7 @@ struct Xvfb {
         int fds[2];
         if (pipe(fds) != 0) return error = "no pipe", false;
         pid = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x720x24", "-nolisten", "tcp"},
-                    {}, dir + "/xvfb.out", dir + "/xvfb.err", fds[1]);
+                    {}, dir + "/xvfb.out", dir + "/xvfb.err");
         close(fds[1]);
         std::string number;
         pollfd p{fds[0], POLLIN, 0};
@@ -141,7 +140,7 @@ TEST(EndToEnd, TheGameDrawsTakesAClickAndTheBackKeyAndQuitsCleanlyOnSigterm) {
                        env, dir + "/tendro.out", err);
     auto waitForLine = [&](const std::string& event, std::chrono::seconds limit) {
         auto end = Clock::now() + limit;
-        while (Clock::now() < end) {
+        while (game > 0 && Clock::now() < end) {
             if (hasLine(slurp(trace), event)) return true;
             int status = 0;
             if (waitpid(game, &status, WNOHANG) == game) {

@@ -233,12 +233,24 @@ TEST_F(RendererTest, LabelInkStaysInItsBoxWhereTheAlignmentPutsIt) {
         EXPECT_GE(ink.minY, 70);
         EXPECT_LE(ink.maxY, 130);
         int mid = (ink.minX + ink.maxX) / 2, midY = (ink.minY + ink.maxY) / 2;
-        if (c.align == TextAlign::Left) EXPECT_LT(ink.minX, 56) << c.text;
-        if (c.align == TextAlign::Right) EXPECT_GT(ink.maxX, 244) << c.text;
-        if (c.align == TextAlign::Center) EXPECT_NEAR(mid, 150, 4) << c.text;
-        if (c.valign == VerticalAlign::Top) EXPECT_GT(ink.maxY, 115) << c.text;
-        if (c.valign == VerticalAlign::Bottom) EXPECT_LT(ink.minY, 80) << c.text;
-        if (c.valign == VerticalAlign::Center) EXPECT_NEAR(midY, 100, 6) << c.text;
+        if (c.align == TextAlign::Left) {
+            EXPECT_LT(ink.minX, 56) << c.text;
+        }
+        if (c.align == TextAlign::Right) {
+            EXPECT_GT(ink.maxX, 244) << c.text;
+        }
+        if (c.align == TextAlign::Center) {
+            EXPECT_NEAR(mid, 150, 4) << c.text;
+        }
+        if (c.valign == VerticalAlign::Top) {
+            EXPECT_GT(ink.maxY, 115) << c.text;
+        }
+        if (c.valign == VerticalAlign::Bottom) {
+            EXPECT_LT(ink.minY, 80) << c.text;
+        }
+        if (c.valign == VerticalAlign::Center) {
+            EXPECT_NEAR(midY, 100, 6) << c.text;
+        }
     }
     // The long text took two lines inside the box.
     Ink last = inkOf(canvas);

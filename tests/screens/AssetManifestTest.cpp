@@ -17,7 +17,7 @@
 #include <set>
 #include <sstream>
 
-#include "tools/assetgen/Base64.h"
+#include "engine/base/Base64.h"
 #include "tools/assetgen/Manifest.h"
 
 namespace fs = std::filesystem;
@@ -378,7 +378,7 @@ TEST(AssetManifest, GeneratedFolderHoldsEveryRow) {
                 EXPECT_EQ(entries.count("textureImageData"), 0u);
                 break;
             }
-            auto packed = assetgen::base64Decode(entries["textureImageData"].second);
+            auto packed = engine::base64Decode(entries["textureImageData"].second);
             ASSERT_TRUE(packed) << "textureImageData is not base64";
             auto png = gunzip(*packed);
             ASSERT_TRUE(png) << "textureImageData is not gzip data";

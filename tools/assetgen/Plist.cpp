@@ -5,7 +5,7 @@
 
 #include <charconv>
 
-#include "tools/assetgen/Base64.h"
+#include "engine/base/Base64.h"
 #include "tools/assetgen/Generate.h"
 
 namespace assetgen {
@@ -68,7 +68,7 @@ std::string writeParticles(const Row& row, const std::string& texturePng, const 
         // shipped, so a loader that reads it instead of the data shows it.
         std::string stem = row.name.substr(0, row.name.rfind('.'));
         addEntry(doc, dict, "textureFileName", "string", stem + ".png");
-        addEntry(doc, dict, "textureImageData", "string", base64Encode(packed));
+        addEntry(doc, dict, "textureImageData", "string", engine::base64Encode(packed));
     } else {
         addEntry(doc, dict, "textureFileName", "string", row.texture);
     }

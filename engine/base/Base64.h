@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace assetgen {
+namespace engine {
 
 inline std::string base64Encode(std::string_view bytes) {
     static const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -57,4 +57,4 @@ inline std::optional<std::string> base64Decode(std::string_view text) {
     return out;
 }
 
-}  // namespace assetgen
+}  // namespace engine

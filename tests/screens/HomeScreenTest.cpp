@@ -1,0 +1,534 @@
+// The home screen driven headless: the mother's walk and speech, the
+// thermometer, the phone's status bar, the dialling and the call, the back
+// moves, and a back move racing the call's own switch.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "app/SceneManager.h"
+#include "engine/base/Clock.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "support/Game.h"
+
+using engine::Vec2;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+// The story at 1136 × 640 from a set-up at 0. The first walk is six steps of
+// 0.35 s; the first speech lasts 0.65 + 4.1 s; the second walk seven steps;
+// its end asks for the next step one frame later; the second speech 5.7 s.
+constexpr double kFirstWalkEnds = 2.1;
+constexpr double kSecondWalkEnds = kFirstWalkEnds + 4.75 + 7 * 0.35;
+constexpr double kSecondSpeech = kSecondWalkEnds + kFrame;
+constexpr double kHandTapOpens = kSecondSpeech + 5.7;
+// From the tap on the hand: eight readings, the phone in place after 9.5 s.
+constexpr double kPhoneArrives = 9.5;
+// From the call button: "00:06" and the switch.
+constexpr double kCallEnds = 6.5;
+
+constexpr const char* kPhone = "TakeMomScreen_Velmora_full_rechange_mobile.png";
+
+void waitUntil(Game& game, double t) { game.runner().advance(t - game.now()); }
+
+std::string tapAt(Vec2 p) { return "tap " + std::to_string(p.x) + " " + std::to_string(p.y); }
+
+// The lines since the last clearTrace, without effect ids.
+std::vector<std::string> plain(const Game& game) {
+    static const std::regex id(" id=[0-9]+$");
+    std::vector<std::string> out;
+    for (const auto& l : game.lines()) out.push_back(std::regex_replace(l.text, id, ""));
+    return out;
+}
+
+std::vector<double> timesStarting(const Game& game, const std::string& prefix) {
+    std::vector<double> out;
+    for (const auto& l : game.lines())
+        if (l.text.rfind(prefix, 0) == 0) out.push_back(l.time);
+    return out;
+}
+
+// Trace times have three decimals.
+void expectTimes(const std::vector<double>& got, const std::vector<double>& want) {
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], want[i], 0.0006) << "#" << i;
+}
+
+engine::Node* findNamed(engine::Node* root, const std::string& name) {
+    if (!root) return nullptr;
+    if (root->getName() == name) return root;
+    for (engine::Node* child : root->getChildren())
+        if (engine::Node* found = findNamed(child, name)) return found;
+    return nullptr;
+}
+
+// A node of the home screen, running or fading out.
+engine::Node* homeNode(const std::string& name) {
+    auto& d = engine::director();
+    for (engine::Scene* scene : {d.getRunningScene(), d.getOutgoingScene()})
+        if (engine::Node* screen = findNamed(scene, "TakeMom_Screen")) return findNamed(screen, name);
+    return nullptr;
+}
+
+std::string text(const std::string& label) {
+    auto* l = dynamic_cast<engine::Label*>(homeNode(label));
+    return l ? l->getString() : "<no " + label + ">";
+}
+
+Game homeGame(RunnerOptions options = Game::startingAt("TakeMom_Screen")) {
+    options.startClass = "TakeMom_Screen";
+    return Game(options);
+}
+
+// Plays the story to step 5 and taps the mother's raised hand; returns the tap's time.
+double tapHand(Game& game) {
+    waitUntil(game, kHandTapOpens);
+    game.run("tapsprite TakeMomScreen_Hand_2.png");
+    return game.now();
+}
+
+// On to the phone's arrival and taps it; returns the tap's time.
+double tapPhone(Game& game) {
+    const double hand = tapHand(game);
+    waitUntil(game, hand + kPhoneArrives);
+    game.run(std::string("tapsprite ") + kPhone);
+    return game.now();
+}
+
+// The dial keys' places on the dial pad, by what they append.
+Vec2 keyPlace(char key) {
+    switch (key) {
+    case 'x': return {180, 300};
+    case '0': return {320, 300};
+    case '#': return {460, 300};
+    default: {
+        const int d = key - '1';
+        return {180.0f + 140 * float(d % 3), 600.0f - 100 * float(d / 3)};
+    }
+    }
+}
+constexpr Vec2 kCallButton{320, 175};
+
+std::string tapOnDialPad(Game& game, Vec2 local) {
+    engine::Sprite* pad = game.runner().findSprite("TakeMomScreen_Velmora_dialpad_screen.png");
+    return tapAt(pad->convertToWorldSpace(local));
+}
+
+void dial(Game& game, const std::string& keys) {
+    for (char k : keys) game.run(tapOnDialPad(game, keyPlace(k)));
+}
+
+engine::Sprite* callButton() { return dynamic_cast<engine::Sprite*>(homeNode("callButton")); }
+
+}  // namespace
+
+// Walk, first speech, second walk, second speech and the hint at her hand.
+TEST(HomeScreen, WalkAndSpeechesUpToTheHandTap) {
+    Game game = homeGame();
+    ASSERT_TRUE(game.start());
+    EXPECT_TRUE(game.events("missing ").empty()) << game.events("missing ")[0];
+    EXPECT_EQ(game.events("host "), (std::vector<std::string>{"host BannerShow_Header"}));
+    EXPECT_EQ(text("hourLabel"), "12:");
+    EXPECT_EQ(text("minuteLabel"), "00");
+    engine::Node* mom = homeNode("mom");
+    EXPECT_EQ(mom->getPosition(), Vec2(-50, 270));
+
+    waitUntil(game, kFirstWalkEnds);
+    EXPECT_EQ(mom->getPosition(), Vec2(220, 270));
+    waitUntil(game, kSecondWalkEnds);
+    EXPECT_EQ(mom->getPosition(), Vec2(535, 270));
+    EXPECT_EQ(text("popUpLabel"), "Oh, my baby is crying, so i have to\ngo their and check her.");
+
+    waitUntil(game, kHandTapOpens - kFrame);
+    engine::Node* hint = homeNode("handHint");
+    EXPECT_FALSE(hint->isVisible());
+    EXPECT_EQ(text("popUpLabel"), "I feel like she has fever, i have to\ncheck her temperature with\nthermometer.");
+    waitUntil(game, kHandTapOpens);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->getPosition(), Vec2(665, 370));
+    waitUntil(game, kHandTapOpens + 0.6);
+    EXPECT_EQ(hint->getPosition(), Vec2(725, 370));
+    EXPECT_TRUE(game.runner().findSprite("TakeMomScreen_Hand_2.png")->isVisible());
+
+    expectTimes(timesStarting(game, "effect play DropSound.mp3"), {kFirstWalkEnds + kFrame, kSecondSpeech + kFrame});
+    expectTimes(timesStarting(game, "effect play baby_crying.mp3"), {kFirstWalkEnds + 0.7});
+    expectTimes(timesStarting(game, "effect play temperature_thermometer.mp3"), {kSecondSpeech + 0.7});
+    expectTimes(timesStarting(game, "effect play Born_baby.mp3"), {0, 3, 6, 9, 12, 15});
+    EXPECT_TRUE(game.events("effect stopall").empty());  // the home crying cuts nothing
+}
+
+// From the tap on her hand: eight readings, the fever, her third speech and
+// the phone sliding in; the crying has stopped for good.
+TEST(HomeScreen, ReadingsFeverAndThePhone) {
+    Game game = homeGame();
+    ASSERT_TRUE(game.start());
+    const double tap = tapHand(game);
+    EXPECT_FALSE(homeNode("handHint")->isVisible());
+    EXPECT_FALSE(homeNode("popUp")->isVisible());
+    EXPECT_EQ(text("thermometerLabel"), "10.0");
+
+    const std::vector<std::string> readings = {"15.0", "25.0", "35.0", "55.0", "65.0", "85.0", "95.0"};
+    for (size_t k = 0; k < readings.size(); ++k) {
+        waitUntil(game, tap + 0.5 * double(k + 1) - kFrame);
+        EXPECT_EQ(text("thermometerLabel"), k == 0 ? "10.0" : readings[k - 1]);
+        waitUntil(game, tap + 0.5 * double(k + 1));
+        EXPECT_EQ(text("thermometerLabel"), readings[k]);
+    }
+    waitUntil(game, tap + 4.0);
+    const int fever = std::stoi(text("thermometerLabel"));
+    EXPECT_EQ(text("thermometerLabel"), std::to_string(fever));
+    EXPECT_EQ(fever, int(std::mt19937(0)() % 14 + 101));  // the run's seed is 0
+
+    waitUntil(game, tap + kPhoneArrives - kFrame);
+    EXPECT_EQ(text("popUpLabel"), "ohh, temperature is too high,\nnow i have to call in hospital.");
+    EXPECT_FALSE(homeNode("handHint")->isVisible());
+    waitUntil(game, tap + kPhoneArrives);
+    EXPECT_TRUE(homeNode("handHint")->isVisible());
+    EXPECT_EQ(homeNode("phone")->getPosition(), Vec2(105, 365));
+    EXPECT_EQ(homeNode("handHint")->getPosition(), Vec2(135, 365));
+
+    std::vector<double> ticks;
+    for (int k = 1; k <= 8; ++k) ticks.push_back(tap + 0.5 * k);
+    expectTimes(timesStarting(game, "effect play thermomiter.mp3"), ticks);
+    expectTimes(timesStarting(game, "effect play call_hospital.mp3"), {tap + 6.5});
+    expectTimes(timesStarting(game, "effect play DropSound.mp3").back() == 0 ? std::vector<double>{}
+                                                                            : std::vector<double>{
+                                                                                  timesStarting(game, "effect play DropSound.mp3").back()},
+                {tap + 6.5 + kFrame});
+    // No cry after the tap, however long she waits.
+    waitUntil(game, tap + 20);
+    EXPECT_LT(timesStarting(game, "effect play Born_baby.mp3").back(), tap);
+}
+
+// The fever reading comes from the seeded random source: 101 to 114, no decimals.
+TEST(HomeScreen, FeverReadingFollowsTheSeed) {
+    auto firstSeedWith = [](uint32_t rest) {
+        for (uint32_t s = 0;; ++s)
+            if (std::mt19937(s)() % 14 == rest) return s;
+    };
+    struct Case {
+        uint32_t seed;
+        std::string shown;
+    };
+    for (const Case& c : {Case{firstSeedWith(0), "101"}, Case{firstSeedWith(13), "114"},
+                          Case{firstSeedWith(6), "107"}}) {
+        SCOPED_TRACE(c.seed);
+        RunnerOptions o = Game::startingAt("TakeMom_Screen");
+        o.seed = c.seed;
+        Game game = homeGame(o);
+        ASSERT_TRUE(game.start());
+        const double tap = tapHand(game);
+        waitUntil(game, tap + 4.0);
+        EXPECT_EQ(text("thermometerLabel"), c.shown);
+    }
+}
+
+// Local time from the engine clock; the labels follow on the 0.99 s tick.
+TEST(HomeScreen, PhoneClock) {
+    struct Case {
+        int start;
+        double at;
+        const char* hour;
+        const char* minute;
+    };
+    const Case cases[] = {
+        {9 * 3600 + 5 * 60, 0, "09:", "05"},
+        {0, 0, "00:", "00"},
+        {23 * 3600 + 59 * 60, 0, "23:", "59"},
+        // 23:59:59 turns midnight at 1 s; the labels follow at the second tick.
+        {86399, 0.99, "23:", "59"},
+        {86399, 1.98 - kFrame, "23:", "59"},
+        {86399, 1.98, "00:", "00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.start) + " at " + std::to_string(c.at));
+        RunnerOptions o = Game::startingAt("TakeMom_Screen");
+        o.clockSeconds = c.start;
+        Game game = homeGame(o);
+        ASSERT_TRUE(game.start());
+        waitUntil(game, c.at);
+        EXPECT_EQ(text("hourLabel"), c.hour);
+        EXPECT_EQ(text("minuteLabel"), c.minute);
+    }
+}
+
+// A clock that cannot convert the time leaves the labels as they were.
+TEST(HomeScreen, FailedClockKeepsTheLabels) {
+    struct Failing : engine::Clock {
+        bool localTime(std::tm&) override { return false; }
+    } failing;
+    RunnerOptions o = Game::startingAt("TakeMom_Screen");
+    o.clockSeconds = 12 * 3600 + 59;  // a working clock would show 12:01 at 1.98 s
+    Game game = homeGame(o);
+    ASSERT_TRUE(game.start());
+    engine::Clock* fixed = &engine::localClock();
+    engine::setClock(&failing);
+    waitUntil(game, 3);
+    EXPECT_EQ(text("hourLabel"), "12:");
+    EXPECT_EQ(text("minuteLabel"), "00");
+    engine::setClock(fixed);
+    waitUntil(game, 3.96);
+    EXPECT_EQ(text("minuteLabel"), "01");
+}
+
+// Panel lights green half of every second from 1.0 s; signal bars step down
+// every 1.25 s and come back; the battery's top segment blinks every 1.5 s.
+TEST(HomeScreen, StatusBar) {
+    Game game = homeGame();
+    ASSERT_TRUE(game.start());
+    auto lightsOn = [&] {
+        return game.runner().findSprite("TakeMomScreen_Velmora_bottompanel_green_light.png") != nullptr;
+    };
+    auto bars = [&] {
+        int n = 0;
+        for (int k = 1; k <= 4; ++k)
+            n += game.runner().findSprite("TakeMomScreen_Velmora_singnle_" + std::to_string(k) + ".png")->isVisible();
+        return n;
+    };
+    auto topSegment = [&] { return game.runner().findSprite("TakeMomScreen_Velmora_battery_signal_4.png")->isVisible(); };
+
+    EXPECT_FALSE(lightsOn());
+    EXPECT_EQ(bars(), 4);
+    EXPECT_TRUE(topSegment());
+    waitUntil(game, 1.0 - kFrame);
+    EXPECT_FALSE(lightsOn());
+    waitUntil(game, 1.0);
+    EXPECT_TRUE(lightsOn());
+    waitUntil(game, 1.25);
+    EXPECT_EQ(bars(), 3);
+    waitUntil(game, 1.5);
+    EXPECT_FALSE(lightsOn());
+    EXPECT_FALSE(topSegment());
+    waitUntil(game, 2.0);
+    EXPECT_TRUE(lightsOn());
+    waitUntil(game, 2.5);
+    EXPECT_EQ(bars(), 2);
+    waitUntil(game, 3.0);
+    EXPECT_TRUE(topSegment());
+    waitUntil(game, 3.75);
+    EXPECT_EQ(bars(), 1);
+    waitUntil(game, 5.0);
+    EXPECT_EQ(bars(), 4);
+}
+
+// The display's rule: six characters kept before a press drops the oldest,
+// counted before the press, so the x and # keys (which append 10 and 12) let
+// the number grow to the left without bound.
+TEST(HomeScreen, DiallingRule) {
+    struct Case {
+        std::string keys;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"1", "1"},
+        {"1234567", "234567"},
+        {"123456789", "456789"},
+        {"x#", "1012"},
+        {"12345x", "1234510"},
+        {"12345x1", "2345101"},
+        {"xxxxxxxxxx", "0101010101010"},
+        {"#x#x#x#x", "21012101210"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Game game = homeGame();
+        ASSERT_TRUE(game.start());
+        tapPhone(game);
+        game.clearTrace();
+        dial(game, c.keys);
+        EXPECT_EQ(text("numberLabel"), c.shown);
+        EXPECT_EQ(game.count("effect play DialNumber.mp3"), int(c.keys.size()));
+    }
+}
+
+// Pressed keys keep their pressed pictures; the call button wiggles from the
+// fourth press on; an empty number does not call.
+TEST(HomeScreen, KeysAndCallButton) {
+    Game game = homeGame();
+    ASSERT_TRUE(game.start());
+    tapPhone(game);
+    game.clearTrace();
+    game.run(tapOnDialPad(game, kCallButton));
+    EXPECT_TRUE(game.lines().empty());
+
+    dial(game, "123");
+    game.run("wait 0.25");
+    EXPECT_EQ(callButton()->getRotation(), 0);
+    dial(game, "x#");
+    game.run("wait 0.25");
+    EXPECT_NEAR(callButton()->getRotation(), 5, 1e-3);
+    for (const char* pressed : {"dial_1_press.png", "dial_2_press.png", "dial_3_press.png", "dial_x_press.png",
+                                "dial_#_press.png"})
+        EXPECT_NE(game.runner().findSprite(std::string("TakeMomScreen_Velmora_") + pressed), nullptr) << pressed;
+    EXPECT_NE(game.runner().findSprite("TakeMomScreen_Velmora_dial_4.png"), nullptr);
+    game.run("wait 0.25");
+    EXPECT_NEAR(callButton()->getRotation(), 0, 1e-3);
+}
+
+// From the call button: ringing dots, the timer, and the switch at "00:06"
+// with two sirens and no interstitial.
+TEST(HomeScreen, CallCountsUpAndLeavesForTheAmbulance) {
+    Game game = homeGame();
+    ASSERT_TRUE(game.start());
+    tapPhone(game);
+    dial(game, "19");
+    game.clearTrace();
+    game.run(tapOnDialPad(game, kCallButton));
+    const double call = game.now();
+    EXPECT_EQ(text("numberLabel"), "19....");
+    EXPECT_EQ(text("callingLabel"), "Calling...");
+    EXPECT_NE(game.runner().findSprite("TakeMomScreen_Velmora_cancelbutton.png"), nullptr);
+
+    const std::vector<std::string> shown = {"19...", "19..",  "19.",   "19..",  "19...", "19....",
+                                            "19...", "00:01", "00:02", "00:03", "00:04", "00:05"};
+    for (size_t k = 0; k < shown.size(); ++k) {
+        waitUntil(game, call + 0.5 * double(k + 1));
+        EXPECT_EQ(text("numberLabel"), shown[k]) << "tick " << k;
+    }
+    waitUntil(game, call + kCallEnds - kFrame);
+    game.run("expect-scene TakeMom_Screen");
+    waitUntil(game, call + kCallEnds);
+    EXPECT_EQ(text("numberLabel"), "00:06");  // on the outgoing screen
+    game.run("expect-scene Ambulance_Hospital\nwait 0.5");
+
+    expectTimes(timesStarting(game, "effect play Ring_AutoCall.mp3"), {call, call + 1.0, call + 2.5, call + 3.5});
+    expectTimes(timesStarting(game, "scene replace Ambulance_Hospital fade 0.5"), {call + kCallEnds});
+    expectTimes(timesStarting(game, "effect play Ambulance_Sound.mp3"),
+                {call + kCallEnds + kFrame, call + kCallEnds + kFrame});
+    EXPECT_EQ(game.events("host "), (std::vector<std::string>{"host BannerShow_Header"}));
+    EXPECT_TRUE(game.has("scene destroyed TakeMom_Screen"));
+}
+
+// Taps outside their step do nothing.
+TEST(HomeScreen, TapsInTheWrongStepDoNothing) {
+    Game game = homeGame();
+    ASSERT_TRUE(game.start());
+    // Her hand while she walks and while she speaks (the arm holding the
+    // thermometer is the second Hand_1 picture until step 4).
+    for (double t : {1.0, 5.0, 12.0}) {
+        waitUntil(game, t);
+        game.run("tapsprite TakeMomScreen_Hand_1.png 2");
+    }
+    const double tap = tapHand(game);
+    EXPECT_EQ(timesStarting(game, "effect play thermomiter.mp3").size(), 0u);
+    // A second tap on her hand, and the phone's dial pad while it is hidden.
+    game.clearTrace();
+    game.run("tapsprite TakeMomScreen_Hand_1.png 2\n" + tapOnDialPad(game, keyPlace('5')));
+    EXPECT_TRUE(game.lines().empty());
+    // The phone while it slides in, before step 10.
+    waitUntil(game, tap + 9.0);
+    game.clearTrace();
+    game.run(std::string("tapsprite ") + kPhone);
+    EXPECT_TRUE(game.lines().empty());
+    EXPECT_FLOAT_EQ(homeNode("phone")->getScale(), 0.15f);
+
+    waitUntil(game, tap + kPhoneArrives);
+    game.run(std::string("tapsprite ") + kPhone);
+    EXPECT_FLOAT_EQ(homeNode("phone")->getScale(), 0.5f);
+    // The phone again, and the keys and call button once the call runs.
+    dial(game, "7");
+    game.run(tapOnDialPad(game, kCallButton));
+    game.clearTrace();
+    game.run(std::string("tapsprite ") + kPhone);
+    for (double t : {0.3, 2.2, 4.2}) {
+        game.run("wait " + std::to_string(t - std::fmod(game.now(), 0.5) > 0 ? 0.1 : 0.1));
+        dial(game, "12#");
+        game.run(tapOnDialPad(game, kCallButton));
+    }
+    EXPECT_EQ(game.count("effect play DialNumber.mp3"), 0);
+    EXPECT_LE(game.count("effect play Ring_AutoCall.mp3"), 1);  // the ringing's own
+    EXPECT_NE(text("numberLabel").find('7'), std::string::npos);
+}
+
+// The back button and the back key in every kind of step: to the title, with
+// the interstitial requested after the switch; the key without the click.
+TEST(HomeScreen, BackMovesInEveryStep) {
+    enum class When { Walking, Readings, Dialling, Ringing, Timer };
+    for (When when : {When::Walking, When::Readings, When::Dialling, When::Ringing, When::Timer}) {
+        for (bool button : {true, false}) {
+            SCOPED_TRACE(std::to_string(int(when)) + (button ? " button" : " key"));
+            Game game = homeGame();
+            ASSERT_TRUE(game.start());
+            if (when == When::Walking) {
+                waitUntil(game, 1.0);
+            } else if (when == When::Readings) {
+                waitUntil(game, tapHand(game) + 2.0);
+            } else {
+                tapPhone(game);
+                dial(game, "5");
+                if (when != When::Dialling) {
+                    game.run(tapOnDialPad(game, kCallButton));
+                    game.run(when == When::Ringing ? "wait 1.7" : "wait 5.2");
+                }
+            }
+            game.clearTrace();
+            game.run(button ? "tapsprite Backbutton.png" : "key back");
+            std::vector<std::string> got = plain(game);
+            std::vector<std::string> head = {"effect stopall"};
+            if (button) head.push_back("effect play MenuOpen.mp3");
+            ASSERT_GE(got.size(), head.size() + 2);
+            EXPECT_EQ(std::vector<std::string>(got.begin(), got.begin() + long(head.size())), head);
+            EXPECT_EQ(game.events("host "), (std::vector<std::string>{"host BannerHide", "host IntertialCall"}));
+            EXPECT_EQ(got.back(), "scene replace MainMenu fade 0.5");
+            game.run("wait 0.5\nexpect-scene MainMenu");
+            EXPECT_TRUE(game.has("scene destroyed TakeMom_Screen"));
+            EXPECT_FALSE(game.has("scene replace Ambulance_Hospital fade 0.5"));
+        }
+    }
+}
+
+TEST(HomeScreen, OtherKeysDoNothing) {
+    Game game = homeGame();
+    ASSERT_TRUE(game.start());
+    waitUntil(game, 1.0);
+    game.clearTrace();
+    auto& events = engine::director().events();
+    events.dispatchKey(true, engine::kKeyBack);  // down only
+    events.dispatchKey(true, 5);
+    events.dispatchKey(false, 5);
+    EXPECT_TRUE(game.lines().empty());
+    game.run("expect-scene TakeMom_Screen");
+}
+
+// A back move just before "00:06" wins: the call's own switch to the
+// ambulance comes during the fade and is dropped before anything is built.
+TEST(HomeScreen, BackMoveJustBeforeTheCallEndsWins) {
+    for (bool button : {true, false}) {
+        SCOPED_TRACE(button ? "button" : "key");
+        Game game = homeGame();
+        ASSERT_TRUE(game.start());
+        tapPhone(game);
+        dial(game, "3");
+        game.run(tapOnDialPad(game, kCallButton));
+        const double call = game.now();
+        waitUntil(game, call + kCallEnds - 0.3);
+        game.clearTrace();
+        game.run(button ? "tapsprite Backbutton.png" : "key back");
+        waitUntil(game, call + kCallEnds + 0.5);
+        game.run("expect-scene MainMenu");
+        expectTimes(timesStarting(game, "log scene switch to Ambulance_Hospital dropped"), {call + kCallEnds});
+        EXPECT_FALSE(game.has("scene replace Ambulance_Hospital fade 0.5"));
+        EXPECT_EQ(game.events("host "), (std::vector<std::string>{"host BannerHide", "host IntertialCall"}));
+    }
+}
+
+// The title's play button leads here and the story starts from the switch.
+TEST(HomeScreen, FromTheTitlesPlayButton) {
+    Game game;
+    ASSERT_TRUE(game.start());
+    waitUntil(game, 0.5);
+    game.clearTrace();
+    game.run(tapAt({305, 200}));
+    const double play = game.now();
+    game.run("expect-scene TakeMom_Screen");
+    EXPECT_EQ(game.events("host "), (std::vector<std::string>{"host BannerShow_Header"}));
+    waitUntil(game, play + kFirstWalkEnds + kFrame);
+    expectTimes(timesStarting(game, "effect play DropSound.mp3"), {play + kFirstWalkEnds + kFrame});
+    EXPECT_TRUE(game.has("scene destroyed MainMenu"));
+}
