@@ -131,7 +131,10 @@ TEST(EndToEnd, TheGameDrawsTakesAClickAndTheBackKeyAndQuitsCleanlyOnSigterm) {
     std::string dir = ::testing::TempDir() + "tendro-e2e-" + std::to_string(getpid());
     std::filesystem::create_directories(dir);
     Xvfb x;
-    if (!x.start(dir)) GTEST_SKIP() << "Xvfb cannot start, so no real window: " << x.error;
+    if (!x.start(dir)) {
+        std::filesystem::remove_all(dir);
+        GTEST_SKIP() << "Xvfb cannot start, so no real window: " << x.error;
+    }
     std::vector<std::string> env = {"DISPLAY=:" + std::to_string(x.display), "SDL_AUDIODRIVER=dummy",
                                     "XDG_DATA_HOME=" + dir};
 

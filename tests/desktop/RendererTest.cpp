@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -76,36 +77,46 @@ TEST_F(RendererTest, HalfTransparentSpriteBlendsWithWhatIsBelow) {
 }
 
 TEST_F(RendererTest, FlipsMirrorThePictureInItsBoxAndNegativeScalesMirrorTheChildrenToo) {
-    // Top row red, green; bottom row blue, white.
-    auto quadrants = picture(40, 40, {{kRed, kGreen}, {kBlue, kWhite}});
     struct Case {
         const char* name;
         bool flipX, flipY;
         float scaleX, scaleY;
         Rgb topLeft, topRight, bottomLeft, bottomRight;
-        float childX;  // where the child, placed at the box's left edge, lands
+        bool childMirrored;  // the child, placed at the box's left edge, lands on the right
     } cases[] = {
-        {"plain", false, false, 1, 1, kRed, kGreen, kBlue, kWhite, 30},
-        {"flipX", true, false, 1, 1, kGreen, kRed, kWhite, kBlue, 30},
-        {"flipY", false, true, 1, 1, kBlue, kWhite, kRed, kGreen, 30},
-        {"both", true, true, 1, 1, kWhite, kBlue, kGreen, kRed, 30},
-        {"scaleX -1", false, false, -1, 1, kGreen, kRed, kWhite, kBlue, 70},
-        {"scaleY -1", false, false, 1, -1, kBlue, kWhite, kRed, kGreen, 30},
+        {"plain", false, false, 1, 1, kRed, kGreen, kBlue, kWhite, false},
+        {"flipX", true, false, 1, 1, kGreen, kRed, kWhite, kBlue, false},
+        {"flipY", false, true, 1, 1, kBlue, kWhite, kRed, kGreen, false},
+        {"both", true, true, 1, 1, kWhite, kBlue, kGreen, kRed, false},
+        {"scaleX -1", false, false, -1, 1, kGreen, kRed, kWhite, kBlue, true},
+        {"scaleY -1", false, false, 1, -1, kBlue, kWhite, kRed, kGreen, false},
+        {"scale -1", false, false, -1, -1, kWhite, kBlue, kGreen, kRed, true},
     };
-    Canvas canvas(100, 100);
-    for (const Case& c : cases) {
-        auto r = root();
-        Sprite* s = r->addChild(sprite(quadrants, 50, 50));
-        s->setFlippedX(c.flipX);
-        s->setFlippedY(c.flipY);
-        s->setScale(c.scaleX, c.scaleY);
-        s->addChild(sprite(solid({255, 255, 0}, 6, 6), 0, 20));
-        canvas.draw(r);
-        EXPECT_TRUE(near(canvas.at(40, 60), c.topLeft)) << c.name;
-        EXPECT_TRUE(near(canvas.at(60, 60), c.topRight)) << c.name;
-        EXPECT_TRUE(near(canvas.at(40, 40), c.bottomLeft)) << c.name;
-        EXPECT_TRUE(near(canvas.at(60, 40), c.bottomRight)) << c.name;
-        EXPECT_TRUE(near(canvas.at(c.childX, 50), {255, 255, 0})) << c.name << ": child";
+    // Small, and a whole-window picture (the software renderer's copies of
+    // large pictures are where reading out of bounds would show).
+    for (Size size : {Size(40, 40), Size(1136, 640)}) {
+        int cw = size.width > 100 ? 1136 : 100, ch = size.width > 100 ? 640 : 100;
+        Canvas canvas(cw, ch);
+        // Top row red, green; bottom row blue, white.
+        auto quadrants = picture(int(size.width), int(size.height), {{kRed, kGreen}, {kBlue, kWhite}});
+        float cx = cw / 2.0f, cy = ch / 2.0f, dx = size.width / 4, dy = size.height / 4;
+        for (const Case& c : cases) {
+            auto r = root();
+            r->setContentSize(Size(float(cw), float(ch)));
+            Sprite* s = r->addChild(sprite(quadrants, cx, cy));
+            s->setFlippedX(c.flipX);
+            s->setFlippedY(c.flipY);
+            s->setScale(c.scaleX, c.scaleY);
+            s->addChild(sprite(solid({255, 255, 0}, 6, 6), 0, size.height / 2));
+            canvas.draw(r);
+            std::string name = std::string(c.name) + " at " + std::to_string(int(size.width));
+            EXPECT_TRUE(near(canvas.at(cx - dx, cy + dy), c.topLeft)) << name;
+            EXPECT_TRUE(near(canvas.at(cx + dx, cy + dy), c.topRight)) << name;
+            EXPECT_TRUE(near(canvas.at(cx - dx, cy - dy), c.bottomLeft)) << name;
+            EXPECT_TRUE(near(canvas.at(cx + dx, cy - dy), c.bottomRight)) << name;
+            float childX = std::clamp(cx + (c.childMirrored ? 1 : -1) * size.width / 2, 1.0f, cw - 2.0f);
+            EXPECT_TRUE(near(canvas.at(childX, cy), {255, 255, 0})) << name << ": child";
+        }
     }
 }
 
@@ -432,7 +443,7 @@ TEST_F(RendererTest, CrossFadeLaysTheOldSceneOverTheNewAsOnePicture) {
     next->addChild(sprite(solid(kBlue, 100, 100), 50, 50));
     director().runWithScene(old);
     director().replaceScene(next, 0.5);
-    director().tick(0.25);
+    for (double step : {0.1, 0.1, 0.05}) director().tick(step);  // a tick is at most 0.1 s
     ASSERT_NEAR(director().fadeProgress(), 0.5, 1e-9);
 
     SDL_Surface* frame = drawFrameToSurface(Size(100, 100));
@@ -440,7 +451,7 @@ TEST_F(RendererTest, CrossFadeLaysTheOldSceneOverTheNewAsOnePicture) {
     EXPECT_TRUE(near(pixelOf(frame, 50, 50), {0, 128, 127}));
     SDL_FreeSurface(frame);
 
-    director().tick(0.3);
+    for (double step : {0.1, 0.1, 0.1}) director().tick(step);
     ASSERT_EQ(director().getOutgoingScene(), nullptr);
     frame = drawFrameToSurface(Size(100, 100));
     EXPECT_TRUE(near(pixelOf(frame, 50, 50), kBlue));

@@ -3,13 +3,11 @@
 // moves, and a back move racing the call's own switch.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <random>
 #include <regex>
 #include <string>
 #include <vector>
 
-#include "app/SceneManager.h"
 #include "engine/base/Clock.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Label.h"
@@ -163,6 +161,21 @@ TEST(HomeScreen, WalkAndSpeechesUpToTheHandTap) {
     EXPECT_TRUE(game.events("effect stopall").empty());  // the home crying cuts nothing
 }
 
+// The walk's ends compare her x with 180 and 510 × scaleX while her steps are
+// placed uniformly and centred: on a wider window the first walk ends after
+// four steps and the second takes nine.
+TEST(HomeScreen, WalkOnAWideWindow) {
+    RunnerOptions o = Game::startingAt("TakeMom_Screen");
+    o.window = {2272, 1080};
+    Game game = homeGame(o);
+    ASSERT_TRUE(game.start());
+    waitUntil(game, kSecondSpeech + kFrame);
+    const double firstEnds = 4 * 0.35;
+    expectTimes(timesStarting(game, "effect play DropSound.mp3"),
+                {firstEnds + kFrame, firstEnds + 4.75 + 9 * 0.35 + 2 * kFrame});
+    EXPECT_NEAR(homeNode("mom")->getPosition().x, 535 * 1.6875f + 177.5f, 1e-3);
+}
+
 // From the tap on her hand: eight readings, the fever, her third speech and
 // the phone sliding in; the crying has stopped for good.
 TEST(HomeScreen, ReadingsFeverAndThePhone) {
@@ -181,9 +194,8 @@ TEST(HomeScreen, ReadingsFeverAndThePhone) {
         EXPECT_EQ(text("thermometerLabel"), readings[k]);
     }
     waitUntil(game, tap + 4.0);
-    const int fever = std::stoi(text("thermometerLabel"));
+    const int fever = std::stoi(text("thermometerLabel"));  // drawn from the seed; see below
     EXPECT_EQ(text("thermometerLabel"), std::to_string(fever));
-    EXPECT_EQ(fever, int(std::mt19937(0)() % 14 + 101));  // the run's seed is 0
 
     waitUntil(game, tap + kPhoneArrives - kFrame);
     EXPECT_EQ(text("popUpLabel"), "ohh, temperature is too high,\nnow i have to call in hospital.");
@@ -197,10 +209,9 @@ TEST(HomeScreen, ReadingsFeverAndThePhone) {
     for (int k = 1; k <= 8; ++k) ticks.push_back(tap + 0.5 * k);
     expectTimes(timesStarting(game, "effect play thermomiter.mp3"), ticks);
     expectTimes(timesStarting(game, "effect play call_hospital.mp3"), {tap + 6.5});
-    expectTimes(timesStarting(game, "effect play DropSound.mp3").back() == 0 ? std::vector<double>{}
-                                                                            : std::vector<double>{
-                                                                                  timesStarting(game, "effect play DropSound.mp3").back()},
-                {tap + 6.5 + kFrame});
+    const std::vector<double> drops = timesStarting(game, "effect play DropSound.mp3");
+    ASSERT_EQ(drops.size(), 3u);
+    EXPECT_NEAR(drops.back(), tap + 6.5 + kFrame, 6e-4);
     // No cry after the tap, however long she waits.
     waitUntil(game, tap + 20);
     EXPECT_LT(timesStarting(game, "effect play Born_baby.mp3").back(), tap);
@@ -241,10 +252,11 @@ TEST(HomeScreen, PhoneClock) {
         {9 * 3600 + 5 * 60, 0, "09:", "05"},
         {0, 0, "00:", "00"},
         {23 * 3600 + 59 * 60, 0, "23:", "59"},
-        // 23:59:59 turns midnight at 1 s; the labels follow at the second tick.
-        {86399, 0.99, "23:", "59"},
-        {86399, 1.98 - kFrame, "23:", "59"},
-        {86399, 1.98, "00:", "00"},
+        // 23:59:58 turns midnight at 2 s, between the ticks due at 1.98 s
+        // and 2.97 s: the labels follow at the later one.
+        {86398, 2.0, "23:", "59"},
+        {86398, 2.97 - kFrame, "23:", "59"},
+        {86398, 2.97, "00:", "00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.start) + " at " + std::to_string(c.at));
@@ -343,7 +355,7 @@ TEST(HomeScreen, DiallingRule) {
         game.clearTrace();
         dial(game, c.keys);
         EXPECT_EQ(text("numberLabel"), c.shown);
-        EXPECT_EQ(game.count("effect play DialNumber.mp3"), int(c.keys.size()));
+        EXPECT_EQ(int(timesStarting(game, "effect play DialNumber.mp3 ").size()), int(c.keys.size()));
     }
 }
 
@@ -360,14 +372,17 @@ TEST(HomeScreen, KeysAndCallButton) {
     dial(game, "123");
     game.run("wait 0.25");
     EXPECT_EQ(callButton()->getRotation(), 0);
-    dial(game, "x#");
+    dial(game, "x");  // the fourth press: the display held three
     game.run("wait 0.25");
     EXPECT_NEAR(callButton()->getRotation(), 5, 1e-3);
+    dial(game, "#");
     for (const char* pressed : {"dial_1_press.png", "dial_2_press.png", "dial_3_press.png", "dial_x_press.png",
                                 "dial_#_press.png"})
         EXPECT_NE(game.runner().findSprite(std::string("TakeMomScreen_Velmora_") + pressed), nullptr) << pressed;
     EXPECT_NE(game.runner().findSprite("TakeMomScreen_Velmora_dial_4.png"), nullptr);
-    game.run("wait 0.25");
+    // Caught at its top, the wiggle starts over upright and ends there.
+    EXPECT_EQ(callButton()->getRotation(), 0);
+    game.run("wait 0.5");
     EXPECT_NEAR(callButton()->getRotation(), 0, 1e-3);
 }
 
@@ -377,16 +392,17 @@ TEST(HomeScreen, CallCountsUpAndLeavesForTheAmbulance) {
     Game game = homeGame();
     ASSERT_TRUE(game.start());
     tapPhone(game);
-    dial(game, "19");
+    dial(game, "12345x#");  // a long number rings whole
     game.clearTrace();
     game.run(tapOnDialPad(game, kCallButton));
     const double call = game.now();
-    EXPECT_EQ(text("numberLabel"), "19....");
+    EXPECT_EQ(text("numberLabel"), "23451012....");
     EXPECT_EQ(text("callingLabel"), "Calling...");
     EXPECT_NE(game.runner().findSprite("TakeMomScreen_Velmora_cancelbutton.png"), nullptr);
 
-    const std::vector<std::string> shown = {"19...", "19..",  "19.",   "19..",  "19...", "19....",
-                                            "19...", "00:01", "00:02", "00:03", "00:04", "00:05"};
+    const std::string n = "23451012";
+    const std::vector<std::string> shown = {n + "...", n + "..",  n + ".",   n + "..",  n + "...", n + "....",
+                                            n + "...", "00:01", "00:02", "00:03", "00:04", "00:05"};
     for (size_t k = 0; k < shown.size(); ++k) {
         waitUntil(game, call + 0.5 * double(k + 1));
         EXPECT_EQ(text("numberLabel"), shown[k]) << "tick " << k;
@@ -409,18 +425,20 @@ TEST(HomeScreen, CallCountsUpAndLeavesForTheAmbulance) {
 TEST(HomeScreen, TapsInTheWrongStepDoNothing) {
     Game game = homeGame();
     ASSERT_TRUE(game.start());
-    // Her hand while she walks and while she speaks (the arm holding the
-    // thermometer is the second Hand_1 picture until step 4).
+    // Her arm while she walks and while she speaks (the one holding the
+    // thermometer is the second Hand_1 picture until she raises it).
     for (double t : {1.0, 5.0, 12.0}) {
         waitUntil(game, t);
         game.run("tapsprite TakeMomScreen_Hand_1.png 2");
     }
     const double tap = tapHand(game);
-    EXPECT_EQ(timesStarting(game, "effect play thermomiter.mp3").size(), 0u);
-    // A second tap on her hand, and the phone's dial pad while it is hidden.
+    // Her arm again, and the dial pad's keys while the phone is hidden.
     game.clearTrace();
     game.run("tapsprite TakeMomScreen_Hand_1.png 2\n" + tapOnDialPad(game, keyPlace('5')));
     EXPECT_TRUE(game.lines().empty());
+    waitUntil(game, tap + 0.5);
+    expectTimes(timesStarting(game, "effect play thermomiter.mp3"), {tap + 0.5});
+
     // The phone while it slides in, before step 10.
     waitUntil(game, tap + 9.0);
     game.clearTrace();
@@ -431,19 +449,18 @@ TEST(HomeScreen, TapsInTheWrongStepDoNothing) {
     waitUntil(game, tap + kPhoneArrives);
     game.run(std::string("tapsprite ") + kPhone);
     EXPECT_FLOAT_EQ(homeNode("phone")->getScale(), 0.5f);
-    // The phone again, and the keys and call button once the call runs.
     dial(game, "7");
     game.run(tapOnDialPad(game, kCallButton));
+    // The phone, the keys and the call button while it rings and counts.
     game.clearTrace();
-    game.run(std::string("tapsprite ") + kPhone);
-    for (double t : {0.3, 2.2, 4.2}) {
-        game.run("wait " + std::to_string(t - std::fmod(game.now(), 0.5) > 0 ? 0.1 : 0.1));
+    for (const char* wait : {"wait 0.3", "wait 2", "wait 2"}) {
+        game.run(std::string(wait) + "\ntapsprite " + kPhone);
         dial(game, "12#");
         game.run(tapOnDialPad(game, kCallButton));
     }
-    EXPECT_EQ(game.count("effect play DialNumber.mp3"), 0);
-    EXPECT_LE(game.count("effect play Ring_AutoCall.mp3"), 1);  // the ringing's own
-    EXPECT_NE(text("numberLabel").find('7'), std::string::npos);
+    EXPECT_EQ(int(timesStarting(game, "effect play DialNumber.mp3 ").size()), 0);
+    EXPECT_EQ(int(timesStarting(game, "effect play Ring_AutoCall.mp3 ").size()), 3);  // the ringing's own
+    EXPECT_EQ(text("numberLabel"), "00:01");
 }
 
 // The back button and the back key in every kind of step: to the title, with

@@ -69,6 +69,35 @@ std::vector<std::string> layoutLines(TTF_Font* font, const std::string& text, in
     return lines;
 }
 
+// The triangles of a quad given counter-clockwise from the bottom-left;
+// returns the index count. SDL's software renderer draws a pair of triangles
+// that covers an upright rectangle as a plain copy, and that copy goes wrong
+// in two ways the quad is steered around here: a quarter turn of the picture
+// inside the rectangle is lost (a fan around the centre keeps such a quad on
+// the triangle path), and with a diagonal from its first vertex running
+// against one axis, it reads past the end of large pictures (starting from
+// the other diagonal keeps it in bounds).
+int quadTriangles(const SDL_Vertex (&v)[4], SDL_Vertex (&out)[5], int (&indices)[12], int base = 0) {
+    for (int i = 0; i < 4; ++i) out[i] = v[i];
+    auto vertical = [](const SDL_Vertex& p, const SDL_Vertex& q) { return std::fabs(p.position.x - q.position.x) < 1e-3f; };
+    auto horizontal = [](const SDL_Vertex& p, const SDL_Vertex& q) { return std::fabs(p.position.y - q.position.y) < 1e-3f; };
+    bool quarterTurn = vertical(v[0], v[1]) && horizontal(v[1], v[2]) && !horizontal(v[0], v[1]);
+    if (!quarterTurn) {
+        float dx = v[2].position.x - v[0].position.x, dy = v[2].position.y - v[0].position.y;
+        int s = dx * dy >= 0 ? 0 : 1;
+        const int two[6] = {s, s + 1, s + 2, s, s + 2, (s + 3) % 4};
+        for (int i = 0; i < 6; ++i) indices[i] = base + two[i];
+        return 6;
+    }
+    SDL_Vertex& centre = out[4];
+    centre = v[0];
+    centre.position = {(v[0].position.x + v[2].position.x) * 0.5f, (v[0].position.y + v[2].position.y) * 0.5f};
+    centre.tex_coord = {(v[0].tex_coord.x + v[2].tex_coord.x) * 0.5f, (v[0].tex_coord.y + v[2].tex_coord.y) * 0.5f};
+    const int fan[12] = {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
+    for (int i = 0; i < 12; ++i) indices[i] = base + fan[i];
+    return 12;
+}
+
 }  // namespace
 
 // A label's text rendered white (tint comes from the vertex colour), with
@@ -184,8 +213,10 @@ void Renderer::drawQuad(SDL_Texture* texture, const Affine& toOutput, Rect local
         vertex(apply(toOutput, Vec2(local.maxX(), local.maxY())), u1, v1, c),
         vertex(apply(toOutput, Vec2(local.minX(), local.maxY())), u0, v1, c),
     };
-    static const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(sdl_, texture, v, 4, indices, 6);
+    SDL_Vertex out[5];
+    int indices[12];
+    int n = quadTriangles(v, out, indices);
+    SDL_RenderGeometry(sdl_, texture, out, n == 6 ? 4 : 5, indices, n);
 }
 
 void Renderer::drawTriangles(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices,
@@ -322,13 +353,18 @@ void Renderer::drawParticles(ParticleSystem& system, const Affine& toOutput, flo
         SDL_Color c{toByte(p.color[0] * tint.r / 255.0f), toByte(p.color[1] * tint.g / 255.0f),
                     toByte(p.color[2] * tint.b / 255.0f), toByte(p.color[3] * opacity)};
         if (c.a == 0) continue;
-        int base = int(vertices_.size());
         const float corners[4][4] = {{-1, -1, 0, 1}, {1, -1, 1, 1}, {1, 1, 1, 0}, {-1, 1, 0, 0}};
-        for (const auto& k : corners) {
-            Vec2 local(p.pos.x + k[0] * cs + k[1] * sn, p.pos.y - k[0] * sn + k[1] * cs);
-            vertices_.push_back(vertex(apply(toOutput, local), k[2], k[3], c));
+        SDL_Vertex quad[4];
+        for (int k = 0; k < 4; ++k) {
+            const float* q = corners[k];
+            Vec2 local(p.pos.x + q[0] * cs + q[1] * sn, p.pos.y - q[0] * sn + q[1] * cs);
+            quad[k] = vertex(apply(toOutput, local), q[2], q[3], c);
         }
-        for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+        SDL_Vertex out[5];
+        int indices[12];
+        int n = quadTriangles(quad, out, indices, int(vertices_.size()));
+        vertices_.insert(vertices_.end(), out, out + (n == 6 ? 4 : 5));
+        indices_.insert(indices_.end(), indices, indices + n);
     }
     if (vertices_.empty()) return;
     const ParticleConfig& config = system.config();

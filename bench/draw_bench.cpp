@@ -1,0 +1,129 @@
+// Draw cost per frame of a screen of sprites through our renderer, against a
+// plain loop that issues the same SDL_RenderGeometry calls directly, both on
+// SDL's software renderer at 1136x640. Target: within 1.2x of the plain loop.
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "engine/platform/sdl/Renderer.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/Sprite.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWidth = 1136, kHeight = 640;
+
+RefPtr<Texture> makeTexture(int size, Uint8 shade) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, shade, Uint8(255 - shade), 128, 200));
+    return make<Texture>("bench", s, false);
+}
+
+struct Item {
+    float x, y, rotation, scale;
+    Texture* texture;
+};
+
+double millisSince(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+}
+
+void runCase(int count, int pictureSize, bool rotated) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    std::vector<RefPtr<Texture>> textures;
+    for (int i = 0; i < 8; ++i) textures.push_back(makeTexture(pictureSize, Uint8(i * 30)));
+
+    auto root = Node::create();
+    root->setContentSize(Size(kWidth, kHeight));
+    std::vector<Item> items;
+    uint32_t seed = 12345;
+    auto next = [&seed] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
+    for (int i = 0; i < count; ++i) {
+        Item it{float(next() % kWidth), float(next() % kHeight), rotated ? float(next() % 360) : 0.0f,
+                0.5f + float(next() % 100) / 100.0f, textures[size_t(i) % textures.size()].get()};
+        items.push_back(it);
+        auto s = Sprite::createWithTexture(textures[size_t(i) % textures.size()]);
+        s->setPosition(it.x, it.y);
+        s->setRotation(it.rotation);
+        s->setScale(it.scale);
+        root->addChild(s);
+    }
+
+    {
+        Renderer renderer(sdl);
+        // The plain loop: flat data, the same triangles, the same calls.
+        std::vector<SDL_Texture*> uploads;
+        for (const Item& it : items) uploads.push_back(renderer.textureFor(*it.texture));
+        auto plainFrame = [&] {
+            SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+            SDL_RenderClear(sdl);
+            static const int indices[6] = {0, 1, 2, 0, 2, 3};
+            for (size_t i = 0; i < items.size(); ++i) {
+                const Item& it = items[i];
+                float half = pictureSize * it.scale * 0.5f;
+                float rad = it.rotation * float(M_PI / 180);
+                float c = std::cos(rad) * half, s = std::sin(rad) * half;
+                float cx = it.x, cy = kHeight - it.y;
+                const float corners[4][4] = {{-1, -1, 0, 1}, {1, -1, 1, 1}, {1, 1, 1, 0}, {-1, 1, 0, 0}};
+                SDL_Vertex v[4];
+                for (int k = 0; k < 4; ++k) {
+                    float lx = corners[k][0], ly = corners[k][1];
+                    // Clockwise rotation in y-up space, then flipped to y-down.
+                    v[k].position = {cx + lx * c + ly * s, cy - (-lx * s + ly * c)};
+                    v[k].color = {255, 255, 255, 255};
+                    v[k].tex_coord = {corners[k][2], corners[k][3]};
+                }
+                SDL_RenderGeometry(sdl, uploads[i], v, 4, indices, 6);
+            }
+            SDL_RenderFlush(sdl);
+        };
+        auto engineFrame = [&] {
+            SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+            SDL_RenderClear(sdl);
+            renderer.drawTree(root.get(), Size(kWidth, kHeight));
+            SDL_RenderFlush(sdl);
+        };
+        for (int i = 0; i < 5; ++i) {
+            plainFrame();
+            engineFrame();
+        }
+        // Interleaved rounds, best of each: noise only ever adds time.
+        const int rounds = 7, frames = count >= 5000 ? 10 : 30;
+        double plainBest = 1e9, engineBest = 1e9;
+        for (int r = 0; r < rounds; ++r) {
+            auto t = std::chrono::steady_clock::now();
+            for (int f = 0; f < frames; ++f) plainFrame();
+            plainBest = std::min(plainBest, millisSince(t) / frames);
+            t = std::chrono::steady_clock::now();
+            for (int f = 0; f < frames; ++f) engineFrame();
+            engineBest = std::min(engineBest, millisSince(t) / frames);
+        }
+        std::printf("%6d sprites %3dx%-3d %-8s  plain %8.3f ms/frame  engine %8.3f ms/frame  ratio %.3f (target <= 1.2)\n",
+                    count, pictureSize, pictureSize, rotated ? "rotated" : "upright", plainBest, engineBest,
+                    engineBest / plainBest);
+    }
+    root = nullptr;
+    textures.clear();
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+}
+
+}  // namespace
+
+int main() {
+    director().setView(std::make_unique<OffscreenView>(Size(kWidth, kHeight)));
+    std::printf("draw cost per frame, software renderer, %dx%d\n", kWidth, kHeight);
+    runCase(200, 64, false);
+    runCase(200, 64, true);
+    runCase(1000, 32, true);
+    runCase(5000, 8, true);
+    director().reset();
+    return 0;
+}
