@@ -88,6 +88,12 @@ Sprite* SceneLayer::addNextButton() {
 
 // --- The small family -----------------------------------------------------------
 
+Sprite* SceneLayer::addSprite(Node* parent, const char* picture, Vec2 at, int z) {
+    Sprite* s = parent->addChild(Sprite::create(picture), z);
+    s->setPosition(at);
+    return s;
+}
+
 void SceneLayer::TouchEnable(bool enabled) {
     if (touchListener) touchListener->setEnabled(enabled);
 }

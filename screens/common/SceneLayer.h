@@ -68,6 +68,9 @@ protected:
     engine::Sprite* addBackButton();
     engine::Sprite* addNextButton();
 
+    // A sprite of the picture at `at` in the parent's space.
+    static engine::Sprite* addSprite(engine::Node* parent, const char* picture, engine::Vec2 at, int z = 0);
+
     void TouchEnable(bool enabled);
     void CallSound(const char* file);
     // A call-function action that plays the sound once, where a sequence reaches it.

@@ -3,6 +3,7 @@
 #include "app/InterfaceJNI.h"
 #include "app/SceneManager.h"
 #include "engine/runtime/Director.h"
+#include "screens/common/HintHand.h"
 
 using namespace engine;
 
@@ -36,21 +37,6 @@ constexpr float kLegScale = 1.5f;
 // Taps wait this long after the doors open.
 constexpr double kDoorLock = 0.55;
 constexpr double kCarryDown = 2, kCarryWait = 3;
-
-Sprite* addSprite(Node* parent, const char* picture, Vec2 at, int z = 0) {
-    Sprite* s = parent->addChild(Sprite::create(picture), z);
-    s->setPosition(at);
-    return s;
-}
-
-// Forever: show, move to `to`, move back to `from`.
-void pointBetween(Sprite* hand, Vec2 from, Vec2 to) {
-    hand->stopAllActions();
-    hand->setVisible(false);
-    hand->setPosition(from);
-    hand->runAction(RepeatForever::create(Sequence::create(
-        {Show::create(), MoveTo::create(kHintLeg, to), MoveTo::create(kHintLeg, from)})));
-}
 
 // A leg kicks for ever: a small turn while it shrinks, and back.
 void kick(Sprite* leg, float firstTurn) {
@@ -136,11 +122,11 @@ void Ambulance_Hospital::HandMoveCall() {
     switch (stepIndex) {
     case 1:  // arrived: point at the doors
         stepIndex = 2;
-        pointBetween(handHint, GetPositionMin(kDoorHintFromP), GetPositionMin(kDoorHintToP));
+        hint::drag(handHint, GetPositionMin(kDoorHintFromP), GetPositionMin(kDoorHintToP), kHintLeg);
         break;
     case 3:  // doors open: point at the baby
         stepIndex = 4;
-        pointBetween(handHint, GetPositionMin(kBabyHintFromP), GetPositionMin(kBabyHintToP));
+        hint::drag(handHint, GetPositionMin(kBabyHintFromP), GetPositionMin(kBabyHintToP), kHintLeg);
         break;
     case 5:  // she is in: on to the check-up
         director().audio().stopAllEffects();
@@ -188,8 +174,7 @@ void Ambulance_Hospital::TapOnDoors() {
     // Let the doors swing open before the next tap counts.
     TouchEnable(false);
     doorZone->runAction(Sequence::create({DelayTime::create(kDoorLock), TouchEnableAction()}));
-    handHint->stopAllActions();
-    handHint->setVisible(false);
+    hint::stop(handHint);
     stepIndex = 3;
     CallSound("Door_open.mp3");
     leftDoor->setTexture("TakeMomScreen_Ambulance_Door_open1.png");  // stays flipped
@@ -202,8 +187,7 @@ void Ambulance_Hospital::TapOnDoors() {
 // She cries while the stretcher takes her in; from here only the back key works.
 void Ambulance_Hospital::TapOnBaby() {
     baby.Cry_Animation_Call_1();
-    handHint->stopAllActions();
-    handHint->setVisible(false);
+    hint::stop(handHint);
     TouchEnable(false);
     stepIndex = 5;
     carrier->runAction(Sequence::create({MoveTo::create(kCarryDown, kCarrierGone), DelayTime::create(kCarryWait),

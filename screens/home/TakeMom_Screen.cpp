@@ -8,6 +8,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/runtime/Director.h"
+#include "screens/common/HintHand.h"
 
 using namespace engine;
 
@@ -114,6 +115,7 @@ constexpr const char* kReadings[7] = {"15.0", "25.0", "35.0", "55.0", "65.0", "8
 constexpr uint32_t kFeverSpread = 14, kFeverLowest = 101;
 
 constexpr double kTick = 0.5;
+constexpr double kHintLeg = 0.6;
 
 // Lip frames; none of them restores the first frame at its end.
 ActionPtr talking() {
@@ -123,21 +125,6 @@ ActionPtr talking() {
 }
 ActionPtr snap() { return Animate::create({"TakeMomScreen_Lip_7.png"}, 0.01); }
 ActionPtr rest() { return Animate::create({"TakeMomScreen_Lip_1.png"}, 0.01); }
-
-Sprite* addSprite(Node* parent, const char* picture, Vec2 at, int z = 0) {
-    Sprite* s = parent->addChild(Sprite::create(picture), z);
-    s->setPosition(at);
-    return s;
-}
-
-// Forever: show, move to `to`, move back to `from`.
-void pointBetween(Sprite* hand, Vec2 from, Vec2 to) {
-    hand->stopAllActions();
-    hand->setVisible(true);
-    hand->setPosition(from);
-    hand->runAction(RepeatForever::create(
-        Sequence::create({Show::create(), MoveTo::create(0.6, to), MoveTo::create(0.6, from)})));
-}
 
 }  // namespace
 
@@ -355,8 +342,8 @@ void TakeMom_Screen::HandMoveCall() {
     case 4: {  // point at her hand
         stepIndex = 5;
         const Vec2 at = mom->getPosition();
-        pointBetween(handHint, {at.x + 130 * minScale, at.y + 100 * minScale},
-                     {at.x + 190 * minScale, at.y + 100 * minScale});
+        hint::drag(handHint, {at.x + 130 * minScale, at.y + 100 * minScale},
+                     {at.x + 190 * minScale, at.y + 100 * minScale}, kHintLeg, true);
         break;
     }
     case 7:  // the fever reading is read out
@@ -386,7 +373,8 @@ void TakeMom_Screen::HandMoveCall() {
         break;
     case 9:  // point at the phone
         stepIndex = 10;
-        pointBetween(handHint, GetPositionMinCompress(kPhoneHintFromC), GetPositionMinCompress(kPhoneHintToC));
+        hint::drag(handHint, GetPositionMinCompress(kPhoneHintFromC), GetPositionMinCompress(kPhoneHintToC),
+                   kHintLeg, true);
         break;
     default:
         break;
@@ -443,8 +431,7 @@ void TakeMom_Screen::TapOnMomHand() {
         tear->stopAllActions();
         tear->setVisible(false);
     }
-    handHint->stopAllActions();
-    handHint->setVisible(false);
+    hint::stop(handHint);
     stepIndex = 6;  // the crying loop ends at its next link
     p.leftClosedEye->stopAllActions();
     p.leftClosedEye->setPosition(106, 333);
@@ -471,8 +458,7 @@ void TakeMom_Screen::TapOnMomHand() {
 void TakeMom_Screen::TapOnPhone() {
     director().audio().stopAllEffects();
     stepIndex = 11;
-    handHint->stopAllActions();
-    handHint->setVisible(false);
+    hint::stop(handHint);
     phone->setScale(kPhoneLarge * minScale);
     phone->setPosition(GetPositionMin(kCentreP));
     blackScreen->setVisible(true);
