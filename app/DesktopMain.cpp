@@ -255,6 +255,7 @@ int runDesktop(int argc, char** argv) {
 
     tendro_start(nullptr);
     Application* app = Application::instance();
+    if (app) app->initGLContextAttrs();
     bool launched = false;
     withCallbackScope([&] { launched = app && app->applicationDidFinishLaunching(); });
     auto* view = dynamic_cast<SdlView*>(director().getView());

@@ -13,13 +13,12 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Trace.h"
+#include "engine/platform/sdl/Screenshot.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Sprite.h"
 
 using namespace engine;
-
-std::function<bool(const std::string&)> Runner::screenshot;
 
 namespace {
 
@@ -66,7 +65,10 @@ void treeOf(const Node* n, int depth, std::vector<std::string>& out) {
     line += n->kindName();
     bool isScene = std::strcmp(n->kindName(), "Scene") == 0;
     bool isLayer = std::strcmp(n->kindName(), "Layer") == 0;
-    if (!n->getName().empty()) line += isLayer ? " " + n->getName() : " name=" + n->getName();
+    if (!n->getName().empty()) {
+        line += isLayer ? " " : " name=";
+        line += n->getName();
+    }
     if (!isScene) {
         std::string extra = n->describe();
         if (!extra.empty()) line += " " + extra;
@@ -280,8 +282,7 @@ int Runner::exec(const std::string& raw) {
         }
     } else if (cmd == "screenshot") {
         if (w.size() != 2) return fail("usage: screenshot FILE.png");
-        if (!screenshot) return fail("screenshots need the drawing platform");
-        if (!screenshot(w[1])) return fail("could not write " + w[1]);
+        if (!saveScreenshot(w[1], options_.window)) return fail("could not write " + w[1]);
     } else if (cmd == "tree") {
         if (w.size() != 1) return fail("usage: tree");
         trace("tree");

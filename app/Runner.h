@@ -53,8 +53,6 @@ public:
     // The running scene's tree, one line a node, as the tree command writes it.
     std::vector<std::string> treeLines() const;
 
-    // Draws the current frame to a PNG; set by the platform that can draw.
-    static std::function<bool(const std::string& file)> screenshot;
 
 private:
     void frame();

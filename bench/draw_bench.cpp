@@ -71,7 +71,9 @@ void runCase(int count, int pictureSize, bool rotated) {
                 float rad = it.rotation * float(M_PI / 180);
                 float c = std::cos(rad) * half, s = std::sin(rad) * half;
                 float cx = it.x, cy = kHeight - it.y;
-                const float corners[4][4] = {{-1, -1, 0, 1}, {1, -1, 1, 1}, {1, 1, 1, 0}, {-1, 1, 0, 0}};
+                // From the top-left corner on screen: the order SDL's software
+                // renderer copies upright rectangles in safely and fast.
+                const float corners[4][4] = {{-1, 1, 0, 0}, {1, 1, 1, 0}, {1, -1, 1, 1}, {-1, -1, 0, 1}};
                 SDL_Vertex v[4];
                 for (int k = 0; k < 4; ++k) {
                     float lx = corners[k][0], ly = corners[k][1];

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -50,7 +51,9 @@ struct AudioTest : ::testing::Test {
     void SetUp() override {
         setLogToStderr(false);
         clearLogOnce();
-        dir = ::testing::TempDir() + "tendro-audio";
+        // Tests run in parallel processes: a folder each.
+        dir = ::testing::TempDir() + "tendro-audio-" + std::to_string(getpid()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::create_directories(dir);
         // Stand-in sounds: WAV data under the names the game uses.
         for (const char* name : {"Beep.mp3", "Tune.mp3"}) std::ofstream(dir + "/" + name, std::ios::binary) << wav();

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -130,17 +131,31 @@ struct Xvfb {
 TEST(EndToEnd, TheGameDrawsTakesAClickAndTheBackKeyAndQuitsCleanlyOnSigterm) {
     std::string dir = ::testing::TempDir() + "tendro-e2e-" + std::to_string(getpid());
     std::filesystem::create_directories(dir);
-    Xvfb x;
-    if (!x.start(dir)) {
-        std::filesystem::remove_all(dir);
-        GTEST_SKIP() << "Xvfb cannot start, so no real window: " << x.error;
-    }
+    struct Cleanup {
+        std::string dir;
+        ~Cleanup() { std::filesystem::remove_all(dir); }
+    } cleanup{dir};
+    Xvfb x;  // after the cleanup: the server stops before its folder goes
+    if (!x.start(dir)) GTEST_SKIP() << "Xvfb cannot start, so no real window: " << x.error;
     std::vector<std::string> env = {"DISPLAY=:" + std::to_string(x.display), "SDL_AUDIODRIVER=dummy",
                                     "XDG_DATA_HOME=" + dir};
+    // In sanitizer builds: the window system's libraries (D-Bus, the GL
+    // driver) keep allocations past exit, which would turn the exit status
+    // into a leak report. The engine's own leaks are checked in-process.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    env.push_back(std::string("ASAN_OPTIONS=") + (asan ? std::string(asan) + ":" : "") + "detect_leaks=0");
 
     std::string trace = dir + "/trace.txt", err = dir + "/tendro.err";
     pid_t game = spawn({TENDRO_BINARY, "--window", "640x360", "--trace", trace, "--settings", dir + "/settings.xml"},
                        env, dir + "/tendro.out", err);
+    struct Reaper {
+        pid_t& pid;
+        ~Reaper() {
+            if (pid <= 0) return;  // a failed check on the way leaves no game behind
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    } reaper{game};
     auto waitForLine = [&](const std::string& event, std::chrono::seconds limit) {
         auto end = Clock::now() + limit;
         while (game > 0 && Clock::now() < end) {
@@ -179,13 +194,9 @@ TEST(EndToEnd, TheGameDrawsTakesAClickAndTheBackKeyAndQuitsCleanlyOnSigterm) {
     ASSERT_GT(game, 0) << "the game ended early; stderr:\n" << slurp(err);
     kill(game, SIGTERM);
     int status = waitFor(game, std::chrono::seconds(15));
-    if (status == -1) {
-        kill(game, SIGKILL);
-        waitpid(game, nullptr, 0);
-        FAIL() << "tendro did not quit on SIGTERM";
-    }
+    ASSERT_NE(status, -1) << "tendro did not quit on SIGTERM";
+    game = -1;
     ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0) << slurp(err);
     EXPECT_NE(slurp(err).find("quit after"), std::string::npos) << slurp(err);
-    std::filesystem::remove_all(dir);
 }

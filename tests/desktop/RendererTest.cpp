@@ -2,6 +2,7 @@
 // are made in memory; expectations come from what each scene implies.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -462,7 +463,7 @@ TEST_F(RendererTest, ScreenshotWritesThePngOfTheFrame) {
     auto scene = Scene::create();
     scene->addChild(sprite(picture(100, 100, {{kRed, kBlue}}), 50, 50));
     director().runWithScene(scene);
-    std::string file = ::testing::TempDir() + "tendro-shot.png";
+    std::string file = ::testing::TempDir() + "tendro-shot-" + std::to_string(getpid()) + ".png";
     ASSERT_TRUE(saveScreenshot(file, Size(100, 100)));
     SDL_Surface* png = IMG_Load(file.c_str());
     ASSERT_NE(png, nullptr);

@@ -33,31 +33,6 @@ constexpr double kCallEnds = 6.5;
 
 constexpr const char* kPhone = "TakeMomScreen_Velmora_full_rechange_mobile.png";
 
-void waitUntil(Game& game, double t) { game.runner().advance(t - game.now()); }
-
-std::string tapAt(Vec2 p) { return "tap " + std::to_string(p.x) + " " + std::to_string(p.y); }
-
-// The lines since the last clearTrace, without effect ids.
-std::vector<std::string> plain(const Game& game) {
-    static const std::regex id(" id=[0-9]+$");
-    std::vector<std::string> out;
-    for (const auto& l : game.lines()) out.push_back(std::regex_replace(l.text, id, ""));
-    return out;
-}
-
-std::vector<double> timesStarting(const Game& game, const std::string& prefix) {
-    std::vector<double> out;
-    for (const auto& l : game.lines())
-        if (l.text.rfind(prefix, 0) == 0) out.push_back(l.time);
-    return out;
-}
-
-// Trace times have three decimals.
-void expectTimes(const std::vector<double>& got, const std::vector<double>& want) {
-    ASSERT_EQ(got.size(), want.size());
-    for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], want[i], 0.0006) << "#" << i;
-}
-
 engine::Node* findNamed(engine::Node* root, const std::string& name) {
     if (!root) return nullptr;
     if (root->getName() == name) return root;
@@ -86,7 +61,7 @@ Game homeGame(RunnerOptions options = Game::startingAt("TakeMom_Screen")) {
 
 // Plays the story to step 5 and taps the mother's raised hand; returns the tap's time.
 double tapHand(Game& game) {
-    waitUntil(game, kHandTapOpens);
+    game.advanceTo(kHandTapOpens);
     game.run("tapsprite TakeMomScreen_Hand_2.png");
     return game.now();
 }
@@ -94,7 +69,7 @@ double tapHand(Game& game) {
 // On to the phone's arrival and taps it; returns the tap's time.
 double tapPhone(Game& game) {
     const double hand = tapHand(game);
-    waitUntil(game, hand + kPhoneArrives);
+    game.advanceTo(hand + kPhoneArrives);
     game.run(std::string("tapsprite ") + kPhone);
     return game.now();
 }
@@ -137,27 +112,27 @@ TEST(HomeScreen, WalkAndSpeechesUpToTheHandTap) {
     engine::Node* mom = homeNode("mom");
     EXPECT_EQ(mom->getPosition(), Vec2(-50, 270));
 
-    waitUntil(game, kFirstWalkEnds);
+    game.advanceTo(kFirstWalkEnds);
     EXPECT_EQ(mom->getPosition(), Vec2(220, 270));
-    waitUntil(game, kSecondWalkEnds);
+    game.advanceTo(kSecondWalkEnds);
     EXPECT_EQ(mom->getPosition(), Vec2(535, 270));
     EXPECT_EQ(text("popUpLabel"), "Oh, my baby is crying, so i have to\ngo their and check her.");
 
-    waitUntil(game, kHandTapOpens - kFrame);
+    game.advanceTo(kHandTapOpens - kFrame);
     engine::Node* hint = homeNode("handHint");
     EXPECT_FALSE(hint->isVisible());
     EXPECT_EQ(text("popUpLabel"), "I feel like she has fever, i have to\ncheck her temperature with\nthermometer.");
-    waitUntil(game, kHandTapOpens);
+    game.advanceTo(kHandTapOpens);
     EXPECT_TRUE(hint->isVisible());
     EXPECT_EQ(hint->getPosition(), Vec2(665, 370));
-    waitUntil(game, kHandTapOpens + 0.6);
+    game.advanceTo(kHandTapOpens + 0.6);
     EXPECT_EQ(hint->getPosition(), Vec2(725, 370));
     EXPECT_TRUE(game.runner().findSprite("TakeMomScreen_Hand_2.png")->isVisible());
 
-    expectTimes(timesStarting(game, "effect play DropSound.mp3"), {kFirstWalkEnds + kFrame, kSecondSpeech + kFrame});
-    expectTimes(timesStarting(game, "effect play baby_crying.mp3"), {kFirstWalkEnds + 0.7});
-    expectTimes(timesStarting(game, "effect play temperature_thermometer.mp3"), {kSecondSpeech + 0.7});
-    expectTimes(timesStarting(game, "effect play Born_baby.mp3"), {0, 3, 6, 9, 12, 15});
+    expectTimes(game.timesStarting("effect play DropSound.mp3"), {kFirstWalkEnds + kFrame, kSecondSpeech + kFrame});
+    expectTimes(game.timesStarting("effect play baby_crying.mp3"), {kFirstWalkEnds + 0.7});
+    expectTimes(game.timesStarting("effect play temperature_thermometer.mp3"), {kSecondSpeech + 0.7});
+    expectTimes(game.timesStarting("effect play Born_baby.mp3"), {0, 3, 6, 9, 12, 15});
     EXPECT_TRUE(game.events("effect stopall").empty());  // the home crying cuts nothing
 }
 
@@ -169,9 +144,9 @@ TEST(HomeScreen, WalkOnAWideWindow) {
     o.window = {2272, 1080};
     Game game = homeGame(o);
     ASSERT_TRUE(game.start());
-    waitUntil(game, kSecondSpeech + kFrame);
+    game.advanceTo(kSecondSpeech + kFrame);
     const double firstEnds = 4 * 0.35;
-    expectTimes(timesStarting(game, "effect play DropSound.mp3"),
+    expectTimes(game.timesStarting("effect play DropSound.mp3"),
                 {firstEnds + kFrame, firstEnds + 4.75 + 9 * 0.35 + 2 * kFrame});
     EXPECT_NEAR(homeNode("mom")->getPosition().x, 535 * 1.6875f + 177.5f, 1e-3);
 }
@@ -188,33 +163,33 @@ TEST(HomeScreen, ReadingsFeverAndThePhone) {
 
     const std::vector<std::string> readings = {"15.0", "25.0", "35.0", "55.0", "65.0", "85.0", "95.0"};
     for (size_t k = 0; k < readings.size(); ++k) {
-        waitUntil(game, tap + 0.5 * double(k + 1) - kFrame);
+        game.advanceTo(tap + 0.5 * double(k + 1) - kFrame);
         EXPECT_EQ(text("thermometerLabel"), k == 0 ? "10.0" : readings[k - 1]);
-        waitUntil(game, tap + 0.5 * double(k + 1));
+        game.advanceTo(tap + 0.5 * double(k + 1));
         EXPECT_EQ(text("thermometerLabel"), readings[k]);
     }
-    waitUntil(game, tap + 4.0);
+    game.advanceTo(tap + 4.0);
     const int fever = std::stoi(text("thermometerLabel"));  // drawn from the seed; see below
     EXPECT_EQ(text("thermometerLabel"), std::to_string(fever));
 
-    waitUntil(game, tap + kPhoneArrives - kFrame);
+    game.advanceTo(tap + kPhoneArrives - kFrame);
     EXPECT_EQ(text("popUpLabel"), "ohh, temperature is too high,\nnow i have to call in hospital.");
     EXPECT_FALSE(homeNode("handHint")->isVisible());
-    waitUntil(game, tap + kPhoneArrives);
+    game.advanceTo(tap + kPhoneArrives);
     EXPECT_TRUE(homeNode("handHint")->isVisible());
     EXPECT_EQ(homeNode("phone")->getPosition(), Vec2(105, 365));
     EXPECT_EQ(homeNode("handHint")->getPosition(), Vec2(135, 365));
 
     std::vector<double> ticks;
     for (int k = 1; k <= 8; ++k) ticks.push_back(tap + 0.5 * k);
-    expectTimes(timesStarting(game, "effect play thermomiter.mp3"), ticks);
-    expectTimes(timesStarting(game, "effect play call_hospital.mp3"), {tap + 6.5});
-    const std::vector<double> drops = timesStarting(game, "effect play DropSound.mp3");
+    expectTimes(game.timesStarting("effect play thermomiter.mp3"), ticks);
+    expectTimes(game.timesStarting("effect play call_hospital.mp3"), {tap + 6.5});
+    const std::vector<double> drops = game.timesStarting("effect play DropSound.mp3");
     ASSERT_EQ(drops.size(), 3u);
     EXPECT_NEAR(drops.back(), tap + 6.5 + kFrame, 6e-4);
     // No cry after the tap, however long she waits.
-    waitUntil(game, tap + 20);
-    EXPECT_LT(timesStarting(game, "effect play Born_baby.mp3").back(), tap);
+    game.advanceTo(tap + 20);
+    EXPECT_LT(game.timesStarting("effect play Born_baby.mp3").back(), tap);
 }
 
 // The fever reading comes from the seeded random source: 101 to 114, no decimals.
@@ -235,7 +210,7 @@ TEST(HomeScreen, FeverReadingFollowsTheSeed) {
         Game game = homeGame(o);
         ASSERT_TRUE(game.start());
         const double tap = tapHand(game);
-        waitUntil(game, tap + 4.0);
+        game.advanceTo(tap + 4.0);
         EXPECT_EQ(text("thermometerLabel"), c.shown);
     }
 }
@@ -264,7 +239,7 @@ TEST(HomeScreen, PhoneClock) {
         o.clockSeconds = c.start;
         Game game = homeGame(o);
         ASSERT_TRUE(game.start());
-        waitUntil(game, c.at);
+        game.advanceTo(c.at);
         EXPECT_EQ(text("hourLabel"), c.hour);
         EXPECT_EQ(text("minuteLabel"), c.minute);
     }
@@ -281,11 +256,11 @@ TEST(HomeScreen, FailedClockKeepsTheLabels) {
     ASSERT_TRUE(game.start());
     engine::Clock* fixed = &engine::localClock();
     engine::setClock(&failing);
-    waitUntil(game, 3);
+    game.advanceTo(3);
     EXPECT_EQ(text("hourLabel"), "12:");
     EXPECT_EQ(text("minuteLabel"), "00");
     engine::setClock(fixed);
-    waitUntil(game, 3.96);
+    game.advanceTo(3.96);
     EXPECT_EQ(text("minuteLabel"), "01");
 }
 
@@ -308,24 +283,24 @@ TEST(HomeScreen, StatusBar) {
     EXPECT_FALSE(lightsOn());
     EXPECT_EQ(bars(), 4);
     EXPECT_TRUE(topSegment());
-    waitUntil(game, 1.0 - kFrame);
+    game.advanceTo(1.0 - kFrame);
     EXPECT_FALSE(lightsOn());
-    waitUntil(game, 1.0);
+    game.advanceTo(1.0);
     EXPECT_TRUE(lightsOn());
-    waitUntil(game, 1.25);
+    game.advanceTo(1.25);
     EXPECT_EQ(bars(), 3);
-    waitUntil(game, 1.5);
+    game.advanceTo(1.5);
     EXPECT_FALSE(lightsOn());
     EXPECT_FALSE(topSegment());
-    waitUntil(game, 2.0);
+    game.advanceTo(2.0);
     EXPECT_TRUE(lightsOn());
-    waitUntil(game, 2.5);
+    game.advanceTo(2.5);
     EXPECT_EQ(bars(), 2);
-    waitUntil(game, 3.0);
+    game.advanceTo(3.0);
     EXPECT_TRUE(topSegment());
-    waitUntil(game, 3.75);
+    game.advanceTo(3.75);
     EXPECT_EQ(bars(), 1);
-    waitUntil(game, 5.0);
+    game.advanceTo(5.0);
     EXPECT_EQ(bars(), 4);
 }
 
@@ -355,7 +330,7 @@ TEST(HomeScreen, DiallingRule) {
         game.clearTrace();
         dial(game, c.keys);
         EXPECT_EQ(text("numberLabel"), c.shown);
-        EXPECT_EQ(int(timesStarting(game, "effect play DialNumber.mp3 ").size()), int(c.keys.size()));
+        EXPECT_EQ(int(game.timesStarting("effect play DialNumber.mp3 ").size()), int(c.keys.size()));
     }
 }
 
@@ -404,18 +379,18 @@ TEST(HomeScreen, CallCountsUpAndLeavesForTheAmbulance) {
     const std::vector<std::string> shown = {n + "...", n + "..",  n + ".",   n + "..",  n + "...", n + "....",
                                             n + "...", "00:01", "00:02", "00:03", "00:04", "00:05"};
     for (size_t k = 0; k < shown.size(); ++k) {
-        waitUntil(game, call + 0.5 * double(k + 1));
+        game.advanceTo(call + 0.5 * double(k + 1));
         EXPECT_EQ(text("numberLabel"), shown[k]) << "tick " << k;
     }
-    waitUntil(game, call + kCallEnds - kFrame);
+    game.advanceTo(call + kCallEnds - kFrame);
     game.run("expect-scene TakeMom_Screen");
-    waitUntil(game, call + kCallEnds);
+    game.advanceTo(call + kCallEnds);
     EXPECT_EQ(text("numberLabel"), "00:06");  // on the outgoing screen
     game.run("expect-scene Ambulance_Hospital\nwait 0.5");
 
-    expectTimes(timesStarting(game, "effect play Ring_AutoCall.mp3"), {call, call + 1.0, call + 2.5, call + 3.5});
-    expectTimes(timesStarting(game, "scene replace Ambulance_Hospital fade 0.5"), {call + kCallEnds});
-    expectTimes(timesStarting(game, "effect play Ambulance_Sound.mp3"),
+    expectTimes(game.timesStarting("effect play Ring_AutoCall.mp3"), {call, call + 1.0, call + 2.5, call + 3.5});
+    expectTimes(game.timesStarting("scene replace Ambulance_Hospital fade 0.5"), {call + kCallEnds});
+    expectTimes(game.timesStarting("effect play Ambulance_Sound.mp3"),
                 {call + kCallEnds + kFrame, call + kCallEnds + kFrame});
     EXPECT_EQ(game.events("host "), (std::vector<std::string>{"host BannerShow_Header"}));
     EXPECT_TRUE(game.has("scene destroyed TakeMom_Screen"));
@@ -428,7 +403,7 @@ TEST(HomeScreen, TapsInTheWrongStepDoNothing) {
     // Her arm while she walks and while she speaks (the one holding the
     // thermometer is the second Hand_1 picture until she raises it).
     for (double t : {1.0, 5.0, 12.0}) {
-        waitUntil(game, t);
+        game.advanceTo(t);
         game.run("tapsprite TakeMomScreen_Hand_1.png 2");
     }
     const double tap = tapHand(game);
@@ -436,17 +411,17 @@ TEST(HomeScreen, TapsInTheWrongStepDoNothing) {
     game.clearTrace();
     game.run("tapsprite TakeMomScreen_Hand_1.png 2\n" + tapOnDialPad(game, keyPlace('5')));
     EXPECT_TRUE(game.lines().empty());
-    waitUntil(game, tap + 0.5);
-    expectTimes(timesStarting(game, "effect play thermomiter.mp3"), {tap + 0.5});
+    game.advanceTo(tap + 0.5);
+    expectTimes(game.timesStarting("effect play thermomiter.mp3"), {tap + 0.5});
 
     // The phone while it slides in, before step 10.
-    waitUntil(game, tap + 9.0);
+    game.advanceTo(tap + 9.0);
     game.clearTrace();
     game.run(std::string("tapsprite ") + kPhone);
     EXPECT_TRUE(game.lines().empty());
     EXPECT_FLOAT_EQ(homeNode("phone")->getScale(), 0.15f);
 
-    waitUntil(game, tap + kPhoneArrives);
+    game.advanceTo(tap + kPhoneArrives);
     game.run(std::string("tapsprite ") + kPhone);
     EXPECT_FLOAT_EQ(homeNode("phone")->getScale(), 0.5f);
     dial(game, "7");
@@ -458,8 +433,8 @@ TEST(HomeScreen, TapsInTheWrongStepDoNothing) {
         dial(game, "12#");
         game.run(tapOnDialPad(game, kCallButton));
     }
-    EXPECT_EQ(int(timesStarting(game, "effect play DialNumber.mp3 ").size()), 0);
-    EXPECT_EQ(int(timesStarting(game, "effect play Ring_AutoCall.mp3 ").size()), 3);  // the ringing's own
+    EXPECT_EQ(int(game.timesStarting("effect play DialNumber.mp3 ").size()), 0);
+    EXPECT_EQ(int(game.timesStarting("effect play Ring_AutoCall.mp3 ").size()), 3);  // the ringing's own
     EXPECT_EQ(text("numberLabel"), "00:01");
 }
 
@@ -473,9 +448,9 @@ TEST(HomeScreen, BackMovesInEveryStep) {
             Game game = homeGame();
             ASSERT_TRUE(game.start());
             if (when == When::Walking) {
-                waitUntil(game, 1.0);
+                game.advanceTo(1.0);
             } else if (when == When::Readings) {
-                waitUntil(game, tapHand(game) + 2.0);
+                game.advanceTo(tapHand(game) + 2.0);
             } else {
                 tapPhone(game);
                 dial(game, "5");
@@ -486,7 +461,7 @@ TEST(HomeScreen, BackMovesInEveryStep) {
             }
             game.clearTrace();
             game.run(button ? "tapsprite Backbutton.png" : "key back");
-            std::vector<std::string> got = plain(game);
+            std::vector<std::string> got = game.plain();
             std::vector<std::string> head = {"effect stopall"};
             if (button) head.push_back("effect play MenuOpen.mp3");
             ASSERT_GE(got.size(), head.size() + 2);
@@ -503,7 +478,7 @@ TEST(HomeScreen, BackMovesInEveryStep) {
 TEST(HomeScreen, OtherKeysDoNothing) {
     Game game = homeGame();
     ASSERT_TRUE(game.start());
-    waitUntil(game, 1.0);
+    game.advanceTo(1.0);
     game.clearTrace();
     auto& events = engine::director().events();
     events.dispatchKey(true, engine::kKeyBack);  // down only
@@ -524,12 +499,12 @@ TEST(HomeScreen, BackMoveJustBeforeTheCallEndsWins) {
         dial(game, "3");
         game.run(tapOnDialPad(game, kCallButton));
         const double call = game.now();
-        waitUntil(game, call + kCallEnds - 0.3);
+        game.advanceTo(call + kCallEnds - 0.3);
         game.clearTrace();
         game.run(button ? "tapsprite Backbutton.png" : "key back");
-        waitUntil(game, call + kCallEnds + 0.5);
+        game.advanceTo(call + kCallEnds + 0.5);
         game.run("expect-scene MainMenu");
-        expectTimes(timesStarting(game, "log scene switch to Ambulance_Hospital dropped"), {call + kCallEnds});
+        expectTimes(game.timesStarting("log scene switch to Ambulance_Hospital dropped"), {call + kCallEnds});
         EXPECT_FALSE(game.has("scene replace Ambulance_Hospital fade 0.5"));
         EXPECT_EQ(game.events("host "), (std::vector<std::string>{"host BannerHide", "host IntertialCall"}));
     }
@@ -539,13 +514,13 @@ TEST(HomeScreen, BackMoveJustBeforeTheCallEndsWins) {
 TEST(HomeScreen, FromTheTitlesPlayButton) {
     Game game;
     ASSERT_TRUE(game.start());
-    waitUntil(game, 0.5);
+    game.advanceTo(0.5);
     game.clearTrace();
     game.run(tapAt({305, 200}));
     const double play = game.now();
     game.run("expect-scene TakeMom_Screen");
     EXPECT_EQ(game.events("host "), (std::vector<std::string>{"host BannerShow_Header"}));
-    waitUntil(game, play + kFirstWalkEnds + kFrame);
-    expectTimes(timesStarting(game, "effect play DropSound.mp3"), {play + kFirstWalkEnds + kFrame});
+    game.advanceTo(play + kFirstWalkEnds + kFrame);
+    expectTimes(game.timesStarting("effect play DropSound.mp3"), {play + kFirstWalkEnds + kFrame});
     EXPECT_TRUE(game.has("scene destroyed MainMenu"));
 }

@@ -22,26 +22,6 @@ Game startWith(engine::Size window) {
     return Game(o);
 }
 
-// Advances to the frame at time t.
-void waitUntil(Game& game, double t) { game.runner().advance(t - game.now()); }
-
-std::string tapAt(Vec2 p) { return "tap " + std::to_string(p.x) + " " + std::to_string(p.y); }
-
-// The lines since the last clearTrace, without effect ids.
-std::vector<std::string> plain(const Game& game) {
-    static const std::regex id(" id=[0-9]+$");
-    std::vector<std::string> out;
-    for (const auto& l : game.lines()) out.push_back(std::regex_replace(l.text, id, ""));
-    return out;
-}
-
-std::vector<double> timesStarting(const Game& game, const std::string& prefix) {
-    std::vector<double> out;
-    for (const auto& l : game.lines())
-        if (l.text.rfind(prefix, 0) == 0) out.push_back(l.time);
-    return out;
-}
-
 // Design points of the stars on the screen now (1136 × 640: P is the identity).
 std::vector<Vec2> stars(const Game& game) {
     std::vector<Vec2> out;
@@ -90,22 +70,22 @@ TEST(TitleScreen, PlayButtonOnceGrown) {
         game.run(tapAt(play));
         EXPECT_TRUE(game.lines().empty());
 
-        waitUntil(game, 0.45);
+        game.advanceTo(0.45);
         game.clearTrace();
         game.run(tapAt(play));
         std::vector<std::string> want = {"effect stopall", "effect play Select_Item.mp3"};
         if (SceneManager::lookup("TakeMom_Screen") == SceneManager::Lookup::Built) {
-            auto got = plain(game);
+            auto got = game.plain();
             ASSERT_GE(got.size(), 3u);
             EXPECT_EQ(std::vector<std::string>(got.begin(), got.begin() + 2), want);
             EXPECT_TRUE(game.has("scene replace TakeMom_Screen fade 0.5"));
             // Input waits for the fade: a second tap does not switch again.
             game.clearTrace();
             game.run(tapAt(play) + "\nwait 0.6\nexpect-scene TakeMom_Screen");
-            EXPECT_TRUE(timesStarting(game, "effect play Select_Item.mp3").empty());
+            EXPECT_TRUE(game.timesStarting("effect play Select_Item.mp3").empty());
         } else {
             want.push_back("log scene TakeMom_Screen not built yet");
-            EXPECT_EQ(plain(game), want);
+            EXPECT_EQ(game.plain(), want);
             game.run("expect-scene MainMenu");
         }
     }
@@ -114,26 +94,26 @@ TEST(TitleScreen, PlayButtonOnceGrown) {
 TEST(TitleScreen, MoreGamesAndRateReachTheHost) {
     Game game;
     ASSERT_TRUE(game.start());
-    waitUntil(game, 1.0);
+    game.advanceTo(1.0);
     game.clearTrace();
     game.run(tapAt({75, 570}) + "\n" + tapAt({75, 570}) + "\n" + tapAt({75, 80}));
-    EXPECT_EQ(plain(game), (std::vector<std::string>{
+    EXPECT_EQ(game.plain(), (std::vector<std::string>{
                                "effect stopall", "effect play Select_Item.mp3", "host MoreGame",
                                "effect stopall", "effect play Select_Item.mp3", "host MoreGame",
                                "effect stopall", "effect play Select_Item.mp3", "host RateGame",
                            }));
     // The screen stays, and the loop carries on at its next link.
     game.run("wait 2.5\nexpect-scene MainMenu");
-    EXPECT_EQ(timesStarting(game, "effect play Baby_Cough.mp3"), (std::vector<double>{3.0}));
+    EXPECT_EQ(game.timesStarting("effect play Baby_Cough.mp3"), (std::vector<double>{3.0}));
 }
 
 TEST(TitleScreen, BackKeyOnlyStopsTheEffects) {
     Game game;
     ASSERT_TRUE(game.start());
-    waitUntil(game, 1.0);
+    game.advanceTo(1.0);
     game.clearTrace();
     game.run("key back\nexpect-scene MainMenu");
-    EXPECT_EQ(plain(game), (std::vector<std::string>{"effect stopall"}));
+    EXPECT_EQ(game.plain(), (std::vector<std::string>{"effect stopall"}));
 
     // Other keys, and the back key going down, do nothing.
     game.clearTrace();
@@ -144,27 +124,27 @@ TEST(TitleScreen, BackKeyOnlyStopsTheEffects) {
     EXPECT_TRUE(game.lines().empty());
 
     game.run("wait 2");
-    EXPECT_EQ(timesStarting(game, "effect play Baby_Cough.mp3"), (std::vector<double>{3.0}));
+    EXPECT_EQ(game.timesStarting("effect play Baby_Cough.mp3"), (std::vector<double>{3.0}));
 }
 
 // Cry at 0, cough at 3.0 s, cry again at 6.8 s; every sound cuts the last.
 TEST(TitleScreen, CryingLoopOverTwoCycles) {
     Game game;
     ASSERT_TRUE(game.start());
-    waitUntil(game, 3.0);
+    game.advanceTo(3.0);
     EXPECT_FALSE(shown(game, "Crying_Baby_Body.png"));
     EXPECT_TRUE(shown(game, "Nose_Cleanig_Body.png"));
-    waitUntil(game, 6.8 - 1.0 / 60);
+    game.advanceTo(6.8 - 1.0 / 60);
     EXPECT_FALSE(shown(game, "Crying_Baby_Body.png"));
-    waitUntil(game, 6.8);
+    game.advanceTo(6.8);
     EXPECT_TRUE(shown(game, "Crying_Baby_Body.png"));
     EXPECT_FALSE(shown(game, "Nose_Cleanig_Body.png"));
-    waitUntil(game, 14.0);
+    game.advanceTo(14.0);
 
-    EXPECT_EQ(timesStarting(game, "effect play Born_baby.mp3"), (std::vector<double>{0.0, 6.8, 13.6}));
-    EXPECT_EQ(timesStarting(game, "effect play Baby_Cough.mp3"), (std::vector<double>{3.0, 9.8}));
+    EXPECT_EQ(game.timesStarting("effect play Born_baby.mp3"), (std::vector<double>{0.0, 6.8, 13.6}));
+    EXPECT_EQ(game.timesStarting("effect play Baby_Cough.mp3"), (std::vector<double>{3.0, 9.8}));
     std::vector<std::string> sounds;
-    for (const std::string& l : plain(game))
+    for (const std::string& l : game.plain())
         if (l.rfind("effect ", 0) == 0) sounds.push_back(l);
     const std::vector<std::string> cycle = {"effect stopall", "effect play Born_baby.mp3", "effect stopall",
                                             "effect play Baby_Cough.mp3"};
@@ -177,18 +157,18 @@ TEST(TitleScreen, CryingLoopOverTwoCycles) {
 TEST(TitleScreen, StarBurstsAlternateEverySecond) {
     Game game;
     ASSERT_TRUE(game.start());
-    waitUntil(game, 1.0 - 1.0 / 60);
+    game.advanceTo(1.0 - 1.0 / 60);
     EXPECT_TRUE(stars(game).empty());
-    waitUntil(game, 1.0);
+    game.advanceTo(1.0);
     EXPECT_EQ(stars(game), kBurst1);
-    waitUntil(game, 2.0 - 1.0 / 60);
+    game.advanceTo(2.0 - 1.0 / 60);
     EXPECT_EQ(stars(game), kBurst1);
     // The second burst starts while the first one's late stars still grow.
-    waitUntil(game, 2.0);
+    game.advanceTo(2.0);
     EXPECT_EQ(stars(game), both());
-    waitUntil(game, 2.95);
+    game.advanceTo(2.95);
     EXPECT_EQ(stars(game), kBurst2);
-    waitUntil(game, 3.0);
+    game.advanceTo(3.0);
     EXPECT_EQ(stars(game), both());
 }
 
@@ -197,13 +177,13 @@ TEST(TitleScreen, StarBurstsAlternateEverySecond) {
 TEST(TitleScreen, ReturningToTheTitleStartsOver) {
     Game game;
     ASSERT_TRUE(game.start());
-    waitUntil(game, 1.0);
+    game.advanceTo(1.0);
     game.clearTrace();
     SceneManager::OnMainMenu();
     EXPECT_TRUE(game.has("scene replace MainMenu fade 0.5"));
     EXPECT_EQ(game.count("host BannerHide"), 1);
-    waitUntil(game, 8.0);
+    game.advanceTo(8.0);
     EXPECT_TRUE(game.has("scene destroyed MainMenu"));
-    EXPECT_EQ(timesStarting(game, "effect play Born_baby.mp3"), (std::vector<double>{1.0, 7.8}));
-    EXPECT_EQ(timesStarting(game, "effect play Baby_Cough.mp3"), (std::vector<double>{4.0}));
+    EXPECT_EQ(game.timesStarting("effect play Born_baby.mp3"), (std::vector<double>{1.0, 7.8}));
+    EXPECT_EQ(game.timesStarting("effect play Baby_Cough.mp3"), (std::vector<double>{4.0}));
 }

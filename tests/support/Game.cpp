@@ -1,5 +1,6 @@
 #include "support/Game.h"
 
+#include <regex>
 #include <sstream>
 
 #include "engine/runtime/Director.h"
@@ -68,3 +69,24 @@ std::vector<double> Game::timesOf(const std::string& text) const {
 }
 
 engine::Scene* Game::scene() const { return engine::director().getRunningScene(); }
+
+std::vector<std::string> Game::plain() const {
+    static const std::regex id(" id=[0-9]+$");
+    std::vector<std::string> out;
+    for (const Line& l : lines_) out.push_back(std::regex_replace(l.text, id, ""));
+    return out;
+}
+
+std::vector<double> Game::timesStarting(const std::string& prefix) const {
+    std::vector<double> out;
+    for (const Line& l : lines_)
+        if (l.text.rfind(prefix, 0) == 0) out.push_back(l.time);
+    return out;
+}
+
+std::string tapAt(engine::Vec2 p) { return "tap " + std::to_string(p.x) + " " + std::to_string(p.y); }
+
+void expectTimes(const std::vector<double>& got, const std::vector<double>& want) {
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], want[i], 0.0006) << "#" << i;
+}

@@ -34,6 +34,10 @@ public:
     std::vector<std::string> events(const std::string& prefix = "") const;
     bool has(const std::string& text) const { return count(text) > 0; }
     int count(const std::string& text) const;
+    // Texts of every line, with the effect ids ("id=N") taken off.
+    std::vector<std::string> plain() const;
+    // Times of the lines that start with prefix.
+    std::vector<double> timesStarting(const std::string& prefix) const;
     // Time of the n-th line with exactly this text; -1 when there are fewer.
     double timeOf(const std::string& text, int n = 1) const;
     // Times of every line with exactly this text.
@@ -41,6 +45,8 @@ public:
     // The tree of the running scene, without times.
     std::vector<std::string> tree() const { return runner_.treeLines(); }
     void clearTrace() { lines_.clear(); }
+    // Runs frames until the one at game time t.
+    void advanceTo(double t) { runner_.advance(t - now()); }
     Runner& runner() { return runner_; }
     engine::Scene* scene() const;
     double now() const { return runner_.gameTime(); }
@@ -49,3 +55,8 @@ private:
     std::vector<Line> lines_;
     Runner runner_;
 };
+
+// "tap X Y" for a script.
+std::string tapAt(engine::Vec2 p);
+// Trace times have three decimals.
+void expectTimes(const std::vector<double>& got, const std::vector<double>& want);

@@ -39,8 +39,10 @@ SdlAudio::~SdlAudio() {
     Mix_HaltMusic();
     for (auto& [name, chunk] : effects_)
         if (chunk) Mix_FreeChunk(chunk);
-    for (auto& [name, m] : music_)
+    for (auto& [name, m] : music_) {
         if (m->music) Mix_FreeMusic(m->music);
+        if (m->stream) SDL_RWclose(m->stream);
+    }
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -51,8 +53,12 @@ Mix_Chunk* SdlAudio::effect(const std::string& file) {
     if (it != effects_.end()) return it->second;
     std::string bytes;
     Mix_Chunk* chunk = nullptr;
-    if (readAsset(file, bytes) && !bytes.empty())
-        chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+    if (readAsset(file, bytes) && !bytes.empty()) {
+        // Closed here: the mixer leaks the stream when the data is no sound.
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+        chunk = Mix_LoadWAV_RW(rw, 0);
+        SDL_RWclose(rw);
+    }
     if (!chunk) reportMissing("sound", file);
     return effects_[file] = chunk;
 }
@@ -61,9 +67,15 @@ SdlAudio::Music* SdlAudio::music(const std::string& file) {
     auto it = music_.find(file);
     if (it != music_.end()) return it->second.get();
     auto m = std::make_unique<Music>();
-    if (readAsset(file, m->bytes) && !m->bytes.empty())
-        m->music = Mix_LoadMUS_RW(SDL_RWFromConstMem(m->bytes.data(), int(m->bytes.size())), 1);
-    if (!m->music) reportMissing("sound", file);
+    if (readAsset(file, m->bytes) && !m->bytes.empty()) {
+        m->stream = SDL_RWFromConstMem(m->bytes.data(), int(m->bytes.size()));
+        m->music = Mix_LoadMUS_RW(m->stream, 0);
+    }
+    if (!m->music) {
+        if (m->stream) SDL_RWclose(m->stream);
+        m->stream = nullptr;
+        reportMissing("sound", file);
+    }
     return (music_[file] = std::move(m)).get();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/runtime/Audio.h"
 
 struct Mix_Chunk;
+struct SDL_RWops;
 typedef struct _Mix_Music Mix_Music;
 
 namespace engine {
@@ -38,6 +39,7 @@ private:
     Mix_Chunk* effect(const std::string& file);
     struct Music {
         std::string bytes;  // the stream reads from here while it plays
+        SDL_RWops* stream = nullptr;
         Mix_Music* music = nullptr;
     };
     Music* music(const std::string& file);
