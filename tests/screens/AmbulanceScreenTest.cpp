@@ -29,27 +29,6 @@ const std::string kBabyZone2 = "tapsprite DummyLeft.png 3";
 const std::string kDoorsOnly = "tap 470 380";
 const std::string kBabyOnly = "tap 587 300";
 
-void waitUntil(Game& game, double t) { game.runner().advance(t - game.now()); }
-
-std::vector<std::string> plain(const Game& game) {
-    static const std::regex id(" id=[0-9]+$");
-    std::vector<std::string> out;
-    for (const auto& l : game.lines()) out.push_back(std::regex_replace(l.text, id, ""));
-    return out;
-}
-
-std::vector<double> timesStarting(const Game& game, const std::string& prefix) {
-    std::vector<double> out;
-    for (const auto& l : game.lines())
-        if (l.text.rfind(prefix, 0) == 0) out.push_back(l.time);
-    return out;
-}
-
-void expectTimes(const std::vector<double>& got, const std::vector<double>& want) {
-    ASSERT_EQ(got.size(), want.size());
-    for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], want[i], 0.0006) << "#" << i;
-}
-
 engine::Node* screenNode(const std::string& name) {
     engine::Node* screen = engine::director().getRunningScene()->getChildByName("Ambulance_Hospital");
     return screen ? (name.empty() ? screen : screen->getChildByName(name)) : nullptr;
@@ -66,10 +45,10 @@ Game ambulanceGame() { return Game(Game::startingAt("Ambulance_Hospital")); }
 
 // Opens the doors once the ambulance stands, and waits out their lock.
 double openDoors(Game& game) {
-    waitUntil(game, kArrived);
+    game.advanceTo(kArrived);
     game.run(kDoorZone);
     const double doors = game.now();
-    waitUntil(game, doors + kDoorLock);
+    game.advanceTo(doors + kDoorLock);
     return doors;
 }
 
@@ -84,30 +63,30 @@ TEST(AmbulanceScreen, ArrivesWithItsSirenAndPointsAtTheDoors) {
     engine::Node* hint = screenNode("handHint");
     EXPECT_EQ(ambulance->getPosition(), Vec2(587, 1202));
 
-    waitUntil(game, 1.0);
+    game.advanceTo(1.0);
     EXPECT_EQ(stars(), 5);  // the first burst
     // The doors and the baby answer nothing while it arrives.
-    waitUntil(game, 2.0);
+    game.advanceTo(2.0);
     game.run(kDoorZone + "\n" + kBabyZone1 + "\n" + kBabyZone2);
-    waitUntil(game, kArrived - kFrame);
+    game.advanceTo(kArrived - kFrame);
     EXPECT_GT(ambulance->getPosition().y, 502);
     EXPECT_GT(hint->getPosition().x, 1136);  // parked out of sight
-    waitUntil(game, kArrived);
+    game.advanceTo(kArrived);
     EXPECT_EQ(ambulance->getPosition(), Vec2(587, 502));
     EXPECT_EQ(hint->getPosition(), Vec2(635, 390));
-    waitUntil(game, kArrived + kFrame);
+    game.advanceTo(kArrived + kFrame);
     EXPECT_TRUE(hint->isVisible());
-    waitUntil(game, kArrived + 0.45);
+    game.advanceTo(kArrived + 0.45);
     EXPECT_EQ(hint->getPosition(), Vec2(680, 390));
 
-    EXPECT_EQ(plain(game), (std::vector<std::string>{
+    EXPECT_EQ(game.plain(), (std::vector<std::string>{
                                "log main tendro_start", "settings set SoundOn true", "settings flush",
                                "settings set Total_Coin 0", "settings set Level_Index 1", "settings set JuiceYes 0",
                                "settings set MilkYes 0", "settings set SyrupYes 0", "music play MainSound.mp3 loop",
                                "music volume 0.3", "host BannerShow_Header", "scene run Ambulance_Hospital",
                                "effect play Ambulance_Sound.mp3",
                            }));
-    expectTimes(timesStarting(game, "effect play Ambulance_Sound.mp3"), {kFrame});
+    expectTimes(game.timesStarting("effect play Ambulance_Sound.mp3"), {kFrame});
 }
 
 // Doors, a lock of exactly 0.55 s, the baby, the carry-in and the switch to
@@ -115,7 +94,7 @@ TEST(AmbulanceScreen, ArrivesWithItsSirenAndPointsAtTheDoors) {
 TEST(AmbulanceScreen, DoorsThenBabyThenTheCheckUp) {
     Game game = ambulanceGame();
     ASSERT_TRUE(game.start());
-    waitUntil(game, kArrived);
+    game.advanceTo(kArrived);
     // The baby before the doors are open.
     game.clearTrace();
     game.run(kBabyOnly + "\n" + kBabyZone2);
@@ -123,7 +102,7 @@ TEST(AmbulanceScreen, DoorsThenBabyThenTheCheckUp) {
 
     game.run(kDoorsOnly);
     const double doors = game.now();
-    EXPECT_EQ(plain(game), (std::vector<std::string>{"effect play Door_open.mp3"}));
+    EXPECT_EQ(game.plain(), (std::vector<std::string>{"effect play Door_open.mp3"}));
     auto* left = dynamic_cast<engine::Sprite*>(game.runner().findSprite("TakeMomScreen_Ambulance_Door_open1.png", 1));
     auto* right = dynamic_cast<engine::Sprite*>(game.runner().findSprite("TakeMomScreen_Ambulance_Door_open1.png", 2));
     ASSERT_TRUE(left && right);
@@ -132,39 +111,39 @@ TEST(AmbulanceScreen, DoorsThenBabyThenTheCheckUp) {
     EXPECT_EQ(left->getPosition(), Vec2(-100, 265));
     EXPECT_EQ(right->getPosition(), Vec2(740, 265));
     engine::Node* hint = screenNode("handHint");
-    waitUntil(game, doors + 0.45);
+    game.advanceTo(doors + 0.45);
     EXPECT_EQ(hint->getPosition(), Vec2(635, 290));
 
     // Every tap waits out the lock, the back button included.
-    waitUntil(game, doors + kDoorLock - kFrame);
+    game.advanceTo(doors + kDoorLock - kFrame);
     game.clearTrace();
     game.run("tapsprite Backbutton.png\n" + kBabyZone1);
     EXPECT_TRUE(game.lines().empty());
-    waitUntil(game, doors + kDoorLock);
+    game.advanceTo(doors + kDoorLock);
     game.run(kDoorsOnly);  // step 4 now: the doors do nothing
     EXPECT_TRUE(game.lines().empty());
 
     game.run(kBabyOnly);
     const double baby = game.now();
-    EXPECT_EQ(plain(game), (std::vector<std::string>{"effect stopall", "effect play Born_baby.mp3"}));
+    EXPECT_EQ(game.plain(), (std::vector<std::string>{"effect stopall", "effect play Born_baby.mp3"}));
     EXPECT_FALSE(hint->isVisible());
 
     // From here the screen takes no taps.
-    waitUntil(game, baby + 1);
+    game.advanceTo(baby + 1);
     game.run("tapsprite Backbutton.png\n" + kBabyZone1 + "\n" + kDoorZone);
-    waitUntil(game, baby + 2);
+    game.advanceTo(baby + 2);
     EXPECT_EQ(screenNode("ambulance")->getChildByName("carrier")->getPosition(), Vec2(320, -95));
-    waitUntil(game, baby + kCarryIn - kFrame);
+    game.advanceTo(baby + kCarryIn - kFrame);
     EXPECT_FALSE(game.has("log scene Basic_Hospital_Screen not built yet"));
-    waitUntil(game, baby + kCarryIn);
-    const std::vector<std::string> got = plain(game);
+    game.advanceTo(baby + kCarryIn);
+    const std::vector<std::string> got = game.plain();
     ASSERT_GE(got.size(), 2u);
     EXPECT_EQ(std::vector<std::string>(got.end() - 2, got.end()),
               (std::vector<std::string>{"effect stopall", "log scene Basic_Hospital_Screen not built yet"}));
-    expectTimes(timesStarting(game, "effect play Born_baby.mp3"), {baby, baby + 3});
-    EXPECT_TRUE(timesStarting(game, "effect play MenuOpen.mp3").empty());
+    expectTimes(game.timesStarting("effect play Born_baby.mp3"), {baby, baby + 3});
+    EXPECT_TRUE(game.timesStarting("effect play MenuOpen.mp3").empty());
 
-    waitUntil(game, baby + 7);
+    game.advanceTo(baby + 7);
     game.clearTrace();
     game.run("tapsprite Backbutton.png\n" + kBabyZone1);
     EXPECT_TRUE(game.lines().empty());
@@ -183,13 +162,13 @@ TEST(AmbulanceScreen, BackMoves) {
             SCOPED_TRACE(std::to_string(int(when)) + (button ? " button" : " key"));
             Game game = ambulanceGame();
             ASSERT_TRUE(game.start());
-            if (when == When::Arriving) waitUntil(game, 1.0);
-            if (when == When::Doors) waitUntil(game, kArrived + 0.2);
+            if (when == When::Arriving) game.advanceTo(1.0);
+            if (when == When::Doors) game.advanceTo(kArrived + 0.2);
             if (when >= When::Baby) openDoors(game);
             if (when == When::CarryIn) game.run(kBabyZone1 + "\nwait 2.5");
             game.clearTrace();
             game.run(button ? "tapsprite Backbutton.png" : "key back");
-            std::vector<std::string> got = plain(game);
+            std::vector<std::string> got = game.plain();
             std::vector<std::string> head = {"effect stopall"};
             if (button) head.push_back("effect play MenuOpen.mp3");
             ASSERT_GE(got.size(), head.size() + 2);
@@ -211,12 +190,12 @@ TEST(AmbulanceScreen, BackKeyJustBeforeTheCarryInWins) {
     openDoors(game);
     game.run(kBabyZone1);
     const double baby = game.now();
-    waitUntil(game, baby + 4.6);
+    game.advanceTo(baby + 4.6);
     game.clearTrace();
     game.run("key back");
-    waitUntil(game, baby + kCarryIn);
+    game.advanceTo(baby + kCarryIn);
     game.run("expect-scene TakeMom_Screen");
-    expectTimes(timesStarting(game, "log scene switch to Basic_Hospital_Screen dropped"), {baby + kCarryIn});
+    expectTimes(game.timesStarting("log scene switch to Basic_Hospital_Screen dropped"), {baby + kCarryIn});
     EXPECT_FALSE(game.has("log scene Basic_Hospital_Screen not built yet"));
     EXPECT_EQ(game.events("host "), (std::vector<std::string>{"host BannerShow_Header", "host IntertialCall"}));
     game.run("wait 0.2");
