@@ -14,6 +14,7 @@
 #include "engine/platform/sdl/Screenshot.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/DrawNode.h"
 #include "engine/scene/Particles.h"
 
 using namespace engine;
@@ -418,6 +419,24 @@ TEST_F(RendererTest, ParticlesDrawAsQuadsWithTheNearestBlendMode) {
     canvas.draw(r);
     EXPECT_TRUE(near(canvas.at(62, 50), kRed));
     EXPECT_TRUE(near(canvas.at(58, 58), kBlack));
+}
+
+TEST_F(RendererTest, LinesAreThickBandsWithRoundEnds) {
+    Canvas canvas(100, 100);
+    auto r = root();
+    auto lines = DrawNode::create();
+    lines->setPosition(10, 10);
+    lines->drawSegment({10, 40}, {70, 40}, 5, Color4F{1, 0, 0, 1});
+    r->addChild(lines);
+    canvas.draw(r);
+    EXPECT_TRUE(near(canvas.at(50, 50), kRed));   // on the band
+    EXPECT_TRUE(near(canvas.at(50, 54), kRed));   // within its radius
+    EXPECT_TRUE(near(canvas.at(50, 57), kBlack)); // beyond it
+    EXPECT_TRUE(near(canvas.at(17, 50), kRed));   // the round end reaches past the start
+    EXPECT_TRUE(near(canvas.at(16, 55), kBlack)); // but not into the corner
+    lines->clear();
+    canvas.draw(r);
+    EXPECT_TRUE(near(canvas.at(50, 50), kBlack));
 }
 
 TEST(ParticleBlend, PairsMapToTheNearestPredefinedMode) {

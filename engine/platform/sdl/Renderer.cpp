@@ -8,6 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/runtime/Director.h"
+#include "engine/scene/DrawNode.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/Sprite.h"
@@ -199,6 +200,8 @@ void Renderer::visit(Node* node, const Affine& parentToOutput, float alpha) {
         drawLabel(*label, toOutput, alpha);
     else if (auto* particles = dynamic_cast<ParticleSystem*>(node))
         drawParticles(*particles, toOutput, alpha);
+    else if (auto* lines = dynamic_cast<DrawNode*>(node))
+        drawLines(*lines, toOutput, alpha);
     for (; i < children.size(); ++i) visit(children[i], toOutput, alpha);
 }
 
@@ -371,6 +374,43 @@ void Renderer::drawParticles(ParticleSystem& system, const Affine& toOutput, flo
     SDL_SetTextureBlendMode(tex, SDL_BlendMode(particleBlendMode(config.blendSource, config.blendDestination)));
     SDL_RenderGeometry(sdl_, tex, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+}
+
+// Each segment is a band with a round cap at each end, all in one batch.
+void Renderer::drawLines(DrawNode& lines, const Affine& toOutput, float alpha) {
+    const float opacity = lines.getOpacity() / 255.0f * alpha;
+    if (lines.segments().empty() || opacity <= 0) return;
+    SDL_Texture* tex = whiteTexture();
+    if (!tex) return;
+    constexpr int kCapSteps = 12;
+    vertices_.clear();
+    indices_.clear();
+    auto add = [&](Vec2 local, SDL_Color c) {
+        vertices_.push_back(vertex(apply(toOutput, local), 0.5f, 0.5f, c));
+        return int(vertices_.size() - 1);
+    };
+    for (const DrawNode::Segment& seg : lines.segments()) {
+        SDL_Color c{toByte(seg.color.r), toByte(seg.color.g), toByte(seg.color.b), toByte(seg.color.a * opacity)};
+        if (c.a == 0 || seg.radius <= 0) continue;
+        Vec2 d = seg.to - seg.from;
+        float len = std::sqrt(d.x * d.x + d.y * d.y);
+        Vec2 n = len > 0 ? Vec2(-d.y / len, d.x / len) * seg.radius : Vec2(0, seg.radius);
+        int a = add(seg.from + n, c), b = add(seg.from - n, c), e = add(seg.to - n, c), f = add(seg.to + n, c);
+        indices_.insert(indices_.end(), {a, b, e, a, e, f});
+        for (Vec2 centre : {seg.from, seg.to}) {
+            int mid = add(centre, c), first = -1, prev = -1;
+            for (int k = 0; k <= kCapSteps; ++k) {
+                float t = float(2 * M_PI * k / kCapSteps);
+                int v = k == kCapSteps ? first
+                                       : add(centre + Vec2(std::cos(t), std::sin(t)) * seg.radius, c);
+                if (k == 0) first = v;
+                if (prev >= 0) indices_.insert(indices_.end(), {mid, prev, v});
+                prev = v;
+            }
+        }
+    }
+    if (!vertices_.empty())
+        SDL_RenderGeometry(sdl_, tex, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
 }
 
 SDL_Texture* Renderer::textureFor(Texture& texture) {

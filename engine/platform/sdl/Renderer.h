@@ -32,6 +32,7 @@ class Texture;
 class Sprite;
 class Label;
 class ParticleSystem;
+class DrawNode;
 
 class Renderer {
 public:
@@ -70,6 +71,7 @@ private:
     void drawSprite(Sprite& sprite, const Affine& toOutput, float alpha);
     void drawLabel(Label& label, const Affine& toOutput, float alpha);
     void drawParticles(ParticleSystem& system, const Affine& toOutput, float alpha);
+    void drawLines(DrawNode& lines, const Affine& toOutput, float alpha);
     void drawQuad(SDL_Texture* texture, const Affine& toOutput, Rect local, float u0, float v0, float u1,
                   float v1, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
     LabelPicture* pictureFor(Label& label);
