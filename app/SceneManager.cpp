@@ -6,6 +6,10 @@
 #include "engine/runtime/Director.h"
 #include "screens/home/Ambulance_Hospital.h"
 #include "screens/home/TakeMom_Screen.h"
+#include "screens/hospital/Basic_Hospital_Screen.h"
+#include "screens/hospital/EarScreen.h"
+#include "screens/hospital/EyeScreen.h"
+#include "screens/hospital/MouthScreen.h"
 #include "screens/title/MainMenu.h"
 
 using engine::director;
@@ -25,10 +29,10 @@ const Entry kScreens[] = {
     {"MainMenu", &MainMenu::createScene},
     {"TakeMom_Screen", &TakeMom_Screen::createScene},
     {"Ambulance_Hospital", &Ambulance_Hospital::createScene},
-    {"Basic_Hospital_Screen", nullptr},
-    {"EarScreen", nullptr},
-    {"MouthScreen", nullptr},
-    {"EyeScreen", nullptr},
+    {"Basic_Hospital_Screen", &Basic_Hospital_Screen::createScene},
+    {"EarScreen", &EarScreen::createScene},
+    {"MouthScreen", &MouthScreen::createScene},
+    {"EyeScreen", &EyeScreen::createScene},
     {"Baby_Drink_Screen", nullptr},
     {"Baby_Drink_Making_Screen_Juice", nullptr},
     {"Baby_Drink_Making_Screen_Milk", nullptr},

@@ -90,7 +90,7 @@ TEST(AmbulanceScreen, ArrivesWithItsSirenAndPointsAtTheDoors) {
 }
 
 // Doors, a lock of exactly 0.55 s, the baby, the carry-in and the switch to
-// the check-up 5 s later (not built yet, so the screen stays).
+// the check-up 5 s later.
 TEST(AmbulanceScreen, DoorsThenBabyThenTheCheckUp) {
     Game game = ambulanceGame();
     ASSERT_TRUE(game.start());
@@ -134,20 +134,31 @@ TEST(AmbulanceScreen, DoorsThenBabyThenTheCheckUp) {
     game.advanceTo(baby + 2);
     EXPECT_EQ(screenNode("ambulance")->getChildByName("carrier")->getPosition(), Vec2(320, -95));
     game.advanceTo(baby + kCarryIn - kFrame);
-    EXPECT_FALSE(game.has("log scene Basic_Hospital_Screen not built yet"));
+    game.run("expect-scene Ambulance_Hospital");
+    EXPECT_TRUE(game.timesStarting("effect play MenuOpen.mp3").empty());
+    expectTimes(game.timesStarting("effect play Born_baby.mp3"), {baby, baby + 3});
+
+    // The carrier's end switches to the check-up, without an interstitial.
+    game.clearTrace();
     game.advanceTo(baby + kCarryIn);
+    game.run("expect-scene Basic_Hospital_Screen");
     const std::vector<std::string> got = game.plain();
     ASSERT_GE(got.size(), 2u);
-    EXPECT_EQ(std::vector<std::string>(got.end() - 2, got.end()),
-              (std::vector<std::string>{"effect stopall", "log scene Basic_Hospital_Screen not built yet"}));
-    expectTimes(game.timesStarting("effect play Born_baby.mp3"), {baby, baby + 3});
-    EXPECT_TRUE(game.timesStarting("effect play MenuOpen.mp3").empty());
+    EXPECT_EQ(got.front(), "effect stopall");
+    EXPECT_EQ(got.back(), "scene replace Basic_Hospital_Screen fade 0.5");
+    EXPECT_EQ(game.count("host IntertialCall"), 0);
+}
 
-    game.advanceTo(baby + 7);
+// After the baby tap only the back key still works.
+TEST(AmbulanceScreen, AfterTheBabyTapOnlyTheBackKeyWorks) {
+    Game game = ambulanceGame();
+    ASSERT_TRUE(game.start());
+    openDoors(game);
+    game.run(kBabyZone1);
+    game.run("wait 1");
     game.clearTrace();
-    game.run("tapsprite Backbutton.png\n" + kBabyZone1);
+    game.run("tapsprite Backbutton.png\n" + kBabyZone1 + "\n" + kDoorZone);
     EXPECT_TRUE(game.lines().empty());
-    // The back key still works.
     game.run("key back\nexpect-scene TakeMom_Screen");
     EXPECT_EQ(game.events("host "), (std::vector<std::string>{"host BannerShow_Header", "host IntertialCall"}));
 }

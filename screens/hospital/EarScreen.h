@@ -1,0 +1,130 @@
+#pragma once
+// The ear treatment: holders frame the right ear, which zooms in; a laser burns
+// the wax away, a sprayer washes the ear, a viewer opens the ear inside, where
+// a ball is rolled along its passages to two germs; the left ear zooms in, is
+// washed, its broken wires are joined on a wire panel and it gets drops. Then
+// the tools leave and the next button pulses.
+#include "engine/scene/DrawNode.h"
+#include "screens/common/SceneLayer.h"
+
+class EarScreen : public SceneLayer {
+public:
+    static engine::RefPtr<engine::Scene> createScene();
+    bool init() override;
+
+    // The face.
+    void Load_Expression_Eye_Lip();
+    void Pain_Expression_Eye_Lip();
+    void Normal_Expression_Eye_Lip();
+
+    // The step machine.
+    void Load_Tools_Call();
+    void HandMoveCall();
+    void Ear_Big_Move_Animation();
+    void Alert_JumsKill_Process();
+    void Next_Line_Joint_Process();
+
+protected:
+    void onTouchesBegan(const engine::Touches& touches, engine::Event* event) override;
+    void onTouchesMoved(const engine::Touches& touches, engine::Event* event) override;
+    void onTouchesEnded(const engine::Touches& touches, engine::Event* event) override;
+    void TouchOnSprite() override;
+    void onKeyReleased(int keyCode, engine::Event* event) override;
+
+private:
+    static constexpr int kWires = 4;
+
+    void buildFace();
+    void buildTools();
+    void buildEarInside();
+    void buildWirePanel();
+
+    void slideIn(engine::Sprite* tool, engine::Vec2 from, engine::Vec2 to);
+    void holderTapHint();
+    void toolDragHint(engine::Sprite* tool, engine::Vec2 to);
+
+    // Touches, by step.
+    void TapInStep(engine::Vec2 inFace);
+    void LaserOnWax(engine::Vec2 p, engine::Vec2 inFace);
+    void SprayOnEar(engine::Vec2 p, engine::Vec2 inFace);
+    void ViewerOnEar(engine::Vec2 p, engine::Vec2 inFace);
+    void DropsOnEar(engine::Vec2 p, engine::Vec2 inFace);
+    bool ToolOnTarget() const;
+
+    // The ear inside.
+    void EarInsideBegan(engine::Vec2 inPanel);
+    void BallMoved(engine::Vec2 inPanel);
+    void BallLetGo();
+    void WrongPath();
+    void GermDies(engine::Sprite* germ, bool firstGerm);
+
+    // The wire panel.
+    int currentWire() const;
+    engine::Vec2 markerPoint(int wire, int marker) const;
+    void drawSegment(int wire, int segment);
+    void WireBegan(engine::Vec2 w);
+    void WireMoved(engine::Vec2 w);
+    void WireEnded(engine::Vec2 w);
+    void WireFinished(int wire, bool lifted);
+
+    int stepIndex = 0;
+    int pathIndex = 0;
+    int segmentIndex = 0;
+    engine::Color4F lineColor;
+    engine::Vec2 lineEnd;
+
+    engine::Sprite* nextButton = nullptr;
+    engine::Sprite* backButton = nullptr;
+
+    // Face.
+    engine::Sprite* facePlate = nullptr;
+    engine::Sprite* browSprite = nullptr;
+    engine::Sprite* lipSprite = nullptr;
+    engine::Sprite* leftEar = nullptr;
+    engine::Sprite* redness = nullptr;
+    engine::Sprite* earLine = nullptr;
+    engine::Sprite* leftDirt2 = nullptr;
+    engine::Sprite* leftDirt1 = nullptr;
+    engine::Sprite* leftWater = nullptr;
+    engine::Sprite* rightEar = nullptr;
+    engine::Sprite* earGerm5 = nullptr;
+    engine::Sprite* earGerm2 = nullptr;
+    engine::Sprite* rightDirt2 = nullptr;
+    engine::Sprite* rightDirt1 = nullptr;
+    engine::Sprite* earWax = nullptr;
+    engine::Sprite* rightWater = nullptr;
+
+    // Tools.
+    engine::Sprite* handHint = nullptr;
+    engine::Sprite* holderA = nullptr;
+    engine::Sprite* holderB = nullptr;
+    engine::Sprite* laser = nullptr;
+    engine::Sprite* laserLight = nullptr;
+    engine::Sprite* laserOverlay = nullptr;
+    engine::Sprite* sprayer = nullptr;
+    engine::Sprite* spray = nullptr;
+    engine::Sprite* sprayerCover = nullptr;
+    engine::Sprite* viewer = nullptr;
+    engine::Sprite* dropBottle = nullptr;
+    engine::Sprite* drop1 = nullptr;
+    engine::Sprite* drop2 = nullptr;
+    engine::Sprite* targetZone = nullptr;
+    engine::Sprite* toolZone = nullptr;
+    engine::Sprite* darkBackdrop = nullptr;
+
+    // Ear inside.
+    engine::Sprite* earInside = nullptr;
+    engine::Sprite* skipButton = nullptr;
+    engine::Sprite* ball = nullptr;
+    engine::Sprite* panelGerm5 = nullptr;
+    engine::Sprite* panelGerm2 = nullptr;
+    engine::Sprite* ballProbe = nullptr;
+    engine::Sprite* pathZones[6] = {};
+
+    // Wire panel.
+    engine::Sprite* wirePanel = nullptr;
+    engine::Sprite* wires[kWires] = {};
+    engine::Sprite* wireArrows[kWires] = {};
+    engine::Sprite* markers[kWires][4] = {};
+    engine::DrawNode* lineLayers[4] = {};
+};

@@ -1,0 +1,689 @@
+// The mouth screen driven headless: the germs and their voices, the jelly
+// germs carried into the dish, the toothpaste and the brushing with its
+// looping sound, the rinsing with its praise, the wiping, the next button,
+// the back moves, and touches in the wrong step.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "app/SceneManager.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/Particles.h"
+#include "engine/scene/Sprite.h"
+#include "support/Game.h"
+
+using engine::Node;
+using engine::Sprite;
+using engine::Vec2;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+// At 1136 × 640 C() is the design point, and the mouth plate's point (x, y)
+// lies at (202 + x, 36 + y).
+Vec2 onPlate(Vec2 p) { return {202 + p.x, 36 + p.y}; }
+
+constexpr Vec2 kJellies[5] = {{228, 427}, {185, 80}, {338, 40}, {595, 75}, {524, 416}};
+constexpr Vec2 kTweezersTip{-95, 15};
+// The finger that puts the tweezers' tip on the dish once it has slid in.
+const Vec2 kOverDish = onPlate(Vec2{-68, 52} - kTweezersTip);
+constexpr int kGermHintOrder[6] = {5, 0, 4, 3, 2, 1};
+// Drags whose tip stays on their target all the way (one hit a move).
+const std::string kUpperRow = "700 294 780 294";   // brush tip on the upper foam
+const std::string kLowerRow = "720 212 800 212";   // brush tip on the lower foam
+const std::string kRinseLower = "900 57 980 57";   // water tip on the lower foam
+const std::string kRinseUpper = "900 404 980 404"; // water tip on the upper foam
+const std::string kWipe = "500 205 700 205";       // cleaning tip on the mouth
+
+const char* kPraise[13] = {"Excellent.mp3",   "thatsGreat.mp3",   "awesome1.mp3",   "excellent_01.mp3", "fantastic.mp3",
+                           "good_job_01.mp3", "nice.mp3",         "Awesome.mp3",    "perfect-04.mp3",   "Superb.mp3",
+                           "excellent_01.mp3", "well_done_01.mp3", "woow_01.mp3"};
+const char* kVoices[5] = {"Jums_Voice_5.mp3", "Jums_Voice_4.mp3", "Jums_Voice_3.mp3", "Jums_Voice_2.mp3",
+                          "Jums_Voice_1.mp3"};
+
+std::string xy(Vec2 p) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.3f %.3f", double(p.x), double(p.y));
+    return buf;
+}
+
+// `moves` moves a frame apart along the points "X1 Y1 X2 Y2".
+std::string drag(const std::string& points, int moves) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, " %.6f", moves / 60.0);
+    return "drag " + points + buf;
+}
+
+Node* findNamed(Node* root, const std::string& name) {
+    if (!root) return nullptr;
+    if (root->getName() == name) return root;
+    for (Node* child : root->getChildren())
+        if (Node* found = findNamed(child, name)) return found;
+    return nullptr;
+}
+Node* screen() { return findNamed(engine::director().getRunningScene(), "MouthScreen"); }
+Sprite* sprite(const std::string& name) { return dynamic_cast<Sprite*>(findNamed(screen(), name)); }
+Sprite* germ(int k) { return sprite("germ" + std::to_string(k)); }
+Sprite* jelly(int k) { return sprite("jelly" + std::to_string(k)); }
+
+// The centre of a node's box in window space.
+Vec2 centre(const Node* n) { return n->getParent()->convertToWorldSpace(n->getBoundingBox().center()); }
+std::string tapOn(const Node* n) { return "tap " + xy(centre(n)); }
+
+std::vector<std::string> plain(const Game& game) {
+    static const std::regex id(" id=[0-9]+$");
+    std::vector<std::string> out;
+    for (const auto& l : game.lines()) out.push_back(std::regex_replace(l.text, id, ""));
+    return out;
+}
+// Effect lines with their ids numbered from 1 in order of appearance, so that
+// a stop can be matched with its play.
+std::vector<std::string> effectsById(const Game& game) {
+    static const std::regex id(" id=([0-9]+)$");
+    std::vector<std::string> seen, out;
+    for (const auto& l : game.lines()) {
+        if (l.text.rfind("effect ", 0) != 0) continue;
+        std::smatch m;
+        if (!std::regex_search(l.text, m, id)) {
+            out.push_back(l.text);
+            continue;
+        }
+        auto at = std::find(seen.begin(), seen.end(), m[1].str());
+        if (at == seen.end()) at = seen.insert(seen.end(), m[1].str());
+        out.push_back(l.text.substr(0, size_t(m.position(0))) + " #" + std::to_string(at - seen.begin() + 1));
+    }
+    return out;
+}
+
+std::string moves(Vec2 p, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += "move " + xy(p) + "\n";
+    return out;
+}
+
+// How often the effect line (without its id) was written.
+int played(const Game& game, const std::string& text) {
+    const std::vector<std::string> all = plain(game);
+    return int(std::count(all.begin(), all.end(), text));
+}
+
+// The hand is somewhere on its hint's way from `from` to `to`.
+void expectOnHint(const Node* hand, Vec2 from, Vec2 to) {
+    const Vec2 p = hand->getPosition(), d = to - from, q = p - from;
+    const float len2 = d.x * d.x + d.y * d.y;
+    const float t = (q.x * d.x + q.y * d.y) / len2;
+    EXPECT_GE(t, -1e-4f);
+    EXPECT_LE(t, 1 + 1e-4f);
+    EXPECT_NEAR(q.x * d.y - q.y * d.x, 0, 0.5f * std::sqrt(len2)) << p.x << "," << p.y;
+}
+
+std::vector<std::string> plays(const Game& game) {
+    std::vector<std::string> out;
+    for (const std::string& l : plain(game))
+        if (l.rfind("effect ", 0) == 0) out.push_back(l);
+    return out;
+}
+
+// Sparkles of the layer made from the file, with their places.
+std::vector<Vec2> sparkles(const std::string& file) {
+    std::vector<Vec2> out;
+    for (Node* child : screen()->getChildren())
+        if (auto* p = dynamic_cast<engine::ParticleSystem*>(child); p && p->getFile() == file)
+            out.push_back(p->getPosition());
+    return out;
+}
+
+std::vector<engine::ParticleSystem*> foams() {
+    std::vector<engine::ParticleSystem*> out;
+    for (Node* child : sprite("toothbrush")->getChildren())
+        if (auto* p = dynamic_cast<engine::ParticleSystem*>(child)) out.push_back(p);
+    return out;
+}
+
+// The seeded draws: the praise index first, then one voice a dead germ.
+struct Draws {
+    explicit Draws(uint32_t seed) : mt(seed) {
+        praise = int(mt() % 10);
+        if (praise == 0) praise = 10;
+    }
+    const char* voice() { return kVoices[mt() % 5]; }
+    std::mt19937 mt;
+    int praise;
+};
+
+// The treatment, step by step, with the waits its animations take.
+struct Mouth {
+    explicit Mouth(RunnerOptions o = Game::startingAt("MouthScreen")) : game(o) {}
+    Game game;
+
+    bool start() { return game.start(); }
+    void wait(double s) { game.runner().advance(s); }
+    void run(const std::string& script) { game.run(script); }
+
+    void killGerms() {
+        for (int k : kGermHintOrder) {
+            run(tapOn(germ(k)));
+            wait(0.35);
+        }
+        wait(0.9);  // the tweezers slide in
+    }
+    void takeTweezers() { run(tapOn(sprite("tweezers"))); }
+    Vec2 pickPoint(int k) const { return onPlate(kJellies[k] - kTweezersTip); }
+    void pick(int k) {
+        run("drag " + xy(pickPoint(k)) + " " + xy(pickPoint(k)) + " 0.05");
+        wait(0.35);  // the arms close and open
+    }
+    void dropInDish(int k) { run("drag " + xy(pickPoint(k)) + " " + xy(kOverDish) + " 0.3"); }
+    void carryJellies() {
+        for (int k = 0; k < 5; ++k) {
+            pick(k);
+            if (k == 0) wait(0.6);  // the dish slides in
+            dropInDish(k);
+        }
+        wait(2.0);  // tweezers out, toothpaste and brush in
+    }
+    void squeezePaste() {
+        run("tapsprite Toothpaste1.png");
+        wait(2.9);
+    }
+    void takeBrush() { run("tapsprite toothbrush_1.png"); }
+    void brushBoth() {
+        run(drag(kUpperRow, 150));
+        run(drag(kLowerRow, 150));
+        wait(1.0);  // the water tool comes
+    }
+    void takeWater() { run("tapsprite Ear_Screen_tool4.png"); }
+    void rinseBoth() {
+        run(drag(kRinseLower, 150));
+        run(drag(kRinseUpper, 60));
+        wait(1.2);  // the cleaning tool comes
+    }
+    void takeCleaningTool() { run("tapsprite Mouth_Screen_tool2.png"); }
+
+    // Up to each waiting step.
+    void toJellies() { killGerms(); takeTweezers(); }
+    void toBrushing() { toJellies(); carryJellies(); squeezePaste(); takeBrush(); }
+    void toRinsing() { toBrushing(); brushBoth(); takeWater(); }
+    void toWiping() { toRinsing(); rinseBoth(); takeCleaningTool(); }
+};
+
+}  // namespace
+
+// --- Set-up and layout ---------------------------------------------------------------
+
+TEST(MouthScreen, SetUpRequestsAndFirstHint) {
+    Mouth m;
+    ASSERT_TRUE(m.start());
+    EXPECT_TRUE(m.game.events("missing ").empty()) << m.game.events("missing ")[0];
+    // The interstitial comes after the banner, both in the set-up.
+    EXPECT_EQ(m.game.events("host "), (std::vector<std::string>{"host BannerShow_Header", "host IntertialCall"}));
+    EXPECT_TRUE(plays(m.game).empty());
+
+    // The plate is never seen; what it carries is.
+    Sprite* plate = sprite("mouthPlate");
+    EXPECT_EQ(plate->getOpacity(), 0);
+    EXPECT_EQ(plate->getPosition(), Vec2(596, 273));
+    for (Node* child : plate->getChildren()) {
+        if (child->getName() == "dishZone" || child->getName() == "tipZone" || !child->isVisible()) continue;
+        EXPECT_EQ(child->getOpacity(), 255) << child->getName();
+    }
+    EXPECT_FALSE(sprite("upperFoam")->isVisible());
+    EXPECT_EQ(jelly(0)->getRotation(), 30);
+
+    // The hint taps on germ 5 first.
+    Sprite* hand = sprite("handHint");
+    EXPECT_EQ(hand->getPosition(), Vec2(888, 219));
+    m.wait(kFrame);
+    EXPECT_TRUE(hand->isVisible());
+    m.wait(0.5 - kFrame);
+    EXPECT_NEAR(hand->getScale(), 0.85f, 1e-4);
+}
+
+TEST(MouthScreen, WideWindowKeepsTheMouthUniformAndCentred) {
+    RunnerOptions o = Game::startingAt("MouthScreen");
+    o.window = {2272, 1080};  // scaleX 2, scaleY = min = 1.6875, k = 177.5
+    Mouth m(o);
+    ASSERT_TRUE(m.start());
+    auto near = [](Vec2 got, Vec2 want) {
+        EXPECT_NEAR(got.x, want.x, 1e-3);
+        EXPECT_NEAR(got.y, want.y, 1e-3);
+    };
+    near(sprite("mouthPlate")->getPosition(), {596 * 1.6875f + 177.5f, 273 * 1.6875f});
+    EXPECT_FLOAT_EQ(sprite("mouthPlate")->getScale(), 1.6875f);
+    near(sprite("handHint")->getPosition(), {888 * 1.6875f + 177.5f, 219 * 1.6875f});
+    near(m.game.runner().findSprite("Backbutton.png")->getPosition(), {90, 843.75f});
+    Sprite* background = m.game.runner().findSprite("Mouth_Screen_mouth_bg 2.png");
+    EXPECT_FLOAT_EQ(background->getScaleX(), 2);
+    EXPECT_FLOAT_EQ(background->getScaleY(), 1.6875f);
+    // Touches reach the plate's children through its scale.
+    m.run(tapOn(germ(5)));
+    EXPECT_EQ(germ(5)->getPicture(), "Mouth_Screen_germs_2_dead.png");
+}
+
+// --- Step 1: the germs -----------------------------------------------------------------
+
+// Each germ dies with a voice of the seeded draw, the hint moves on through
+// 5, 0, 4, 3, 2, 1, and taps during a death are lost.
+TEST(MouthScreen, GermsDieInTurnWithSeededVoices) {
+    for (uint32_t seed : {0u, 7u, 12345u}) {
+        SCOPED_TRACE(seed);
+        RunnerOptions o = Game::startingAt("MouthScreen");
+        o.seed = seed;
+        Mouth m(o);
+        ASSERT_TRUE(m.start());
+        Draws draws(seed);
+        std::vector<std::string> voices;
+        const Vec2 hints[6] = {{888, 219}, {740, 292}, {630, 135}, {600, 280}, {465, 170}, {395, 195}};
+        for (int i = 0; i < 6; ++i) {
+            const int k = kGermHintOrder[i];
+            EXPECT_EQ(sprite("handHint")->getPosition(), hints[i]) << "germ " << k;
+            m.run(tapOn(germ(k)));
+            voices.push_back("effect play " + std::string(draws.voice()));
+            EXPECT_FALSE(sprite("handHint")->isVisible());
+            if (i == 0) {
+                EXPECT_EQ(germ(k)->getPicture(), "Mouth_Screen_germs_2_dead.png");
+                m.run(tapOn(germ(0)));  // the listener is off until the death ends
+            }
+            m.wait(0.3 - kFrame);
+            EXPECT_TRUE(germ(k)->isVisible());
+            m.wait(kFrame);
+            EXPECT_FALSE(germ(k)->isVisible());
+        }
+        EXPECT_EQ(plays(m.game), voices);
+        // The last death hands over to the tweezers.
+        Sprite* tweezers = sprite("tweezers");
+        m.wait(0.85);
+        EXPECT_EQ(tweezers->getPosition(), Vec2(1000, 65));
+        EXPECT_EQ(sprite("indicator")->getPosition(), Vec2(426, 453));
+        EXPECT_TRUE(sprite("indicator")->isVisible());
+        EXPECT_EQ(sprite("handHint")->getPosition(), Vec2(1090, 35));
+    }
+}
+
+TEST(MouthScreen, OverlappingGermsAllDieInOneTap) {
+    Mouth m;
+    ASSERT_TRUE(m.start());
+    germ(2)->setPosition(germ(1)->getPosition());
+    m.run(tapOn(germ(1)));
+    Draws draws(0);
+    const std::string first = draws.voice(), second = draws.voice();
+    EXPECT_EQ(plays(m.game), (std::vector<std::string>{"effect play " + first, "effect play " + second}));
+    EXPECT_EQ(germ(1)->getPicture(), "Mouth_Screen_germs_1_dead.png");
+    EXPECT_EQ(germ(2)->getPicture(), "Mouth_Screen_germs_2_dead.png");
+    m.wait(0.3);
+    EXPECT_FALSE(germ(1)->isVisible());
+    EXPECT_FALSE(germ(2)->isVisible());
+    EXPECT_EQ(sprite("handHint")->getPosition(), Vec2(888, 219));  // germ 5 is next
+}
+
+// --- Steps 2 and 3: the jelly germs --------------------------------------------------------
+
+TEST(MouthScreen, JellyGermsGoIntoTheDishInOrder) {
+    Mouth m;
+    ASSERT_TRUE(m.start());
+    m.killGerms();
+    m.game.clearTrace();
+    // Dragging before the tweezers are taken picks nothing.
+    m.run("drag " + xy(m.pickPoint(0)) + " " + xy(m.pickPoint(0)) + " 0.1");
+    m.takeTweezers();
+    EXPECT_EQ(plays(m.game), (std::vector<std::string>{"effect play 10 - tools selcet.mp3"}));
+    EXPECT_TRUE(sprite("handHint")->isVisible());  // the hint keeps running
+
+    // Jelly 2 cannot be taken while jelly 0 is on the gums.
+    m.game.clearTrace();
+    m.run("drag " + xy(m.pickPoint(2)) + " " + xy(m.pickPoint(2)) + " 0.1");
+    EXPECT_TRUE(plays(m.game).empty());
+    EXPECT_EQ(sprite("tweezers")->getPosition(), m.pickPoint(2));  // it follows the finger
+
+    // The pick of jelly 0.
+    Sprite* tweezers = sprite("tweezers");
+    const size_t arms = tweezers->childCount();
+    m.run("down " + xy(m.pickPoint(0)) + "\nmove " + xy(m.pickPoint(0)));
+    const double picked = m.game.now();
+    EXPECT_EQ(plays(m.game), (std::vector<std::string>{"effect play ClockSound.mp3"}));
+    EXPECT_EQ(tweezers->getPosition(), Vec2(535, 435));
+    ASSERT_EQ(tweezers->childCount(), arms + 1);
+    EXPECT_EQ(jelly(0)->getTag(), 2);
+    EXPECT_FALSE(sprite("handHint")->isVisible());
+    EXPECT_FALSE(sprite("indicator")->isVisible());
+    EXPECT_TRUE(jelly(0)->isVisible());
+    m.wait(0.15);
+    EXPECT_FALSE(jelly(0)->isVisible());
+    // Moves during the arms' squeeze are lost, the dish's place included.
+    m.run("move " + xy(kOverDish));
+    EXPECT_EQ(tweezers->getPosition(), Vec2(535, 435));
+    m.wait(0.15);
+    EXPECT_EQ(sprite("dishZone")->getScaleX(), 2.5f);  // the dish is still on its way
+    m.game.runner().advance(picked + 0.85 - m.game.now());
+    EXPECT_EQ(sprite("dish")->getPosition(), Vec2(140, 80));
+    EXPECT_EQ(sprite("dishZone")->getPosition(), Vec2(-68, 52));
+    EXPECT_EQ(sprite("dishZone")->getScaleX(), 1);
+    EXPECT_EQ(sprite("handHint")->getPosition(), Vec2(426, 453));  // from the indicator to the dish
+
+    // The drop.
+    m.game.clearTrace();
+    m.run("move " + xy(kOverDish) + "\nup " + xy(kOverDish));
+    EXPECT_EQ(plays(m.game), (std::vector<std::string>{"effect play ClockSound.mp3"}));
+    EXPECT_EQ(tweezers->childCount(), arms);  // the carried copy is gone
+    EXPECT_EQ(jelly(0)->getTag(), 3);
+    EXPECT_TRUE(sprite("dish")->getChildren()[0]->isVisible());
+    EXPECT_FALSE(sprite("dish")->getChildren()[1]->isVisible());
+    EXPECT_FALSE(sprite("handHint")->isVisible());
+    EXPECT_EQ(sprite("indicator")->getPosition(), Vec2(384, 110));
+    EXPECT_TRUE(sprite("indicator")->isVisible());
+
+    const Vec2 marks[5] = {{426, 453}, {384, 110}, {539, 76}, {799, 105}, {730, 450}};
+    for (int k = 1; k < 5; ++k) {
+        EXPECT_EQ(sprite("indicator")->getPosition(), marks[k]) << k;
+        m.pick(k);
+        m.dropInDish(k);
+        EXPECT_EQ(jelly(k)->getTag(), 3) << k;
+    }
+    EXPECT_EQ(played(m.game, "effect play ClockSound.mp3"), 1 + 4 * 2);
+    for (Node* inDish : sprite("dish")->getChildren()) {
+        EXPECT_TRUE(inDish->isVisible());
+    }
+    EXPECT_FALSE(sprite("indicator")->isVisible());
+    // The tweezers and the dish leave; the toothpaste and the brush come.
+    m.wait(0.85);
+    EXPECT_EQ(tweezers->getPosition(), Vec2(-350, 320));
+    EXPECT_EQ(sprite("dish")->getPosition(), Vec2(-340, 80));
+    m.wait(0.2 + 0.85 + kFrame);
+    EXPECT_EQ(sprite("toothpaste")->getPosition(), Vec2(-85, 245));
+    EXPECT_EQ(sprite("toothbrush")->getPosition(), Vec2(130, 25));
+    EXPECT_TRUE(sprite("toothbrush")->isVisible());
+    expectOnHint(sprite("handHint"), {145, 245}, {205, 245});
+}
+
+// The dish zone lies over the middle of the mouth until the dish has arrived.
+TEST(MouthScreen, EarlyDropInTheMiddleOfTheMouthCounts) {
+    Mouth m;
+    ASSERT_TRUE(m.start());
+    m.toJellies();
+    m.pick(0);
+    m.game.clearTrace();
+    const Vec2 middle = onPlate(Vec2{575, 230} - kTweezersTip);
+    m.run("drag " + xy(m.pickPoint(0)) + " " + xy(middle) + " 0.2");
+    EXPECT_EQ(plays(m.game), (std::vector<std::string>{"effect play ClockSound.mp3"}));
+    EXPECT_EQ(jelly(0)->getTag(), 3);
+    m.wait(0.5);
+    EXPECT_EQ(sprite("dishZone")->getPosition(), Vec2(-68, 52));
+}
+
+// --- Steps 8 to 11: toothpaste and brushing ---------------------------------------------------
+
+TEST(MouthScreen, ToothpasteThenBrush) {
+    Mouth m;
+    ASSERT_TRUE(m.start());
+    m.toJellies();
+    m.carryJellies();
+    m.game.clearTrace();
+    m.takeBrush();  // the paste comes first
+    EXPECT_TRUE(m.game.lines().empty());
+
+    m.run("tapsprite Toothpaste1.png");
+    const double squeezed = m.game.now();
+    EXPECT_EQ(plays(m.game), (std::vector<std::string>{"effect play BtnSound.mp3"}));
+    EXPECT_EQ(sprite("toothpaste")->getTag(), 2);
+    m.wait(0.5);
+    m.takeBrush();  // lost: the listener is off during the squeeze
+    EXPECT_EQ(played(m.game, "effect play BtnSound.mp3"), 1);
+    Sprite* blob = m.game.runner().findSprite("Brush_3.png");
+    m.game.runner().advance(squeezed + 1.95 - m.game.now());
+    EXPECT_FLOAT_EQ(blob->getScaleX(), 1);
+    EXPECT_EQ(m.game.runner().findSprite("Toothpaste2.png"), sprite("toothpaste"));
+    m.game.runner().advance(squeezed + 2.85 - m.game.now());
+    EXPECT_FALSE(sprite("toothpaste")->isVisible());
+    EXPECT_EQ(sprite("toothpaste")->getPosition(), Vec2(-400, 341));
+    EXPECT_EQ(sprite("handHint")->getPosition(), Vec2(335, 77));
+
+    m.takeBrush();
+    Sprite* brush = sprite("toothbrush");
+    EXPECT_EQ(brush->getPicture(), "toothbrush_1_back.png");
+    EXPECT_EQ(brush->getRotation(), 45);
+    EXPECT_FALSE(blob->isVisible());
+    EXPECT_EQ(played(m.game, "effect play BtnSound.mp3"), 2);
+    EXPECT_TRUE(sprite("upperFoam")->isVisible());
+    EXPECT_EQ(sprite("upperFoam")->getOpacity(), 0);
+    // Three foam effects behind the brush, all hidden until the brushing.
+    std::vector<engine::ParticleSystem*> foam = foams();
+    ASSERT_EQ(foam.size(), 3u);
+    const Vec2 places[3] = {{10, 85}, {15, 70}, {20, 50}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(foam[size_t(i)]->getFile(), "Tooth2.plist");
+        EXPECT_EQ(foam[size_t(i)]->getPosition(), places[i]);
+        EXPECT_FALSE(foam[size_t(i)]->isVisible());
+    }
+}
+
+// 111 hits a row; the looping sound is remembered and stopped, kept while the
+// brush wanders off the teeth and stopped when the finger lifts.
+TEST(MouthScreen, BrushingFoamsTheRowsWithALoopingSound) {
+    Mouth m;
+    ASSERT_TRUE(m.start());
+    m.toBrushing();
+    m.game.clearTrace();
+    const Vec2 onUpper{740, 294}, offTeeth{740, 100};
+    std::vector<engine::ParticleSystem*> foam = foams();
+    m.run("down " + xy(onUpper) + "\n" + moves(onUpper, 109));
+    EXPECT_TRUE(foam.back()->isVisible());
+    EXPECT_FALSE(foam.front()->isVisible());
+    // Off the teeth: the foam effect goes, the sound stays until the finger lifts.
+    m.run(moves(offTeeth, 1));
+    EXPECT_FALSE(foam.back()->isVisible());
+    EXPECT_EQ(effectsById(m.game), (std::vector<std::string>{"effect play Brushing_Teeth.mp3 loop #1"}));
+    m.run(moves(onUpper, 1) + "up " + xy(onUpper));
+    EXPECT_EQ(sprite("upperFoam")->getOpacity(), 220);  // 110 hits
+    EXPECT_EQ(sprite("upperLightDirt")->getOpacity(), 35);
+    EXPECT_EQ(sprite("upperFoam")->getTag(), 1);
+    EXPECT_EQ(effectsById(m.game),
+              (std::vector<std::string>{"effect play Brushing_Teeth.mp3 loop #1", "effect stop #1"}));
+
+    m.game.clearTrace();
+    m.run("down " + xy(onUpper) + "\n" + moves(onUpper, 1));  // the 111th
+    EXPECT_EQ(sprite("upperFoam")->getTag(), 2);
+    EXPECT_EQ(sprite("upperFoam")->getOpacity(), 255);
+    EXPECT_EQ(sparkles("bl_MackUp.plist"), (std::vector<Vec2>{{590, 465}}));
+    m.run("up " + xy(onUpper));
+    EXPECT_EQ(effectsById(m.game), (std::vector<std::string>{"effect play Brushing_Teeth.mp3 loop #1",
+                                                             "effect stop #1", "effect play particle.mp3 #2"}));
+
+    // The lower row, with the brush turned the other way.
+    m.game.clearTrace();
+    m.run(drag(kLowerRow, 111) + "\nwait 0.2");
+    EXPECT_EQ(sprite("toothbrush")->getRotation(), -30);
+    EXPECT_EQ(sprite("lowerFoam")->getTag(), 2);
+    EXPECT_EQ(sprite("lowerLightDirt")->getOpacity(), 35);
+    EXPECT_EQ(sparkles("bl_MackUp.plist").back(), Vec2(590, 85));
+    EXPECT_EQ(plays(m.game), (std::vector<std::string>{"effect play Brushing_Teeth.mp3 loop", "effect stop",
+                                                       "effect play particle.mp3"}));
+    // The brush leaves and the water tool comes.
+    m.wait(0.5);
+    EXPECT_FALSE(sprite("toothbrush")->isVisible());
+    EXPECT_EQ(sprite("toothbrush")->getPosition(), Vec2(-350, 320));
+    m.wait(0.3);
+    EXPECT_EQ(sprite("waterTool")->getPosition(), Vec2(220, 108));
+    expectOnHint(sprite("handHint"), {280, 148}, {600, 470});
+}
+
+// --- Step 14: rinsing ----------------------------------------------------------------------
+
+// Either row first; a praise of the cycle and a sparkle for each; the tools
+// change only when both are clean; lifting the finger does not stop the
+// shower, taking the water tool away does.
+TEST(MouthScreen, RinsingEitherRowFirst) {
+    for (bool lowerFirst : {true, false}) {
+        SCOPED_TRACE(lowerFirst ? "lower first" : "upper first");
+        RunnerOptions o = Game::startingAt("MouthScreen");
+        o.seed = 3;
+        Mouth m(o);
+        ASSERT_TRUE(m.start());
+        m.toRinsing();
+        const int praise = Draws(3).praise;
+        m.game.clearTrace();
+        const std::string first = lowerFirst ? drag(kRinseLower, 123) : drag(kRinseUpper, 50);
+        const std::string second = lowerFirst ? drag(kRinseUpper, 50) : drag(kRinseLower, 123);
+        Sprite* rinsed = sprite(lowerFirst ? "lowerFoam" : "upperFoam");
+        Sprite* other = sprite(lowerFirst ? "upperFoam" : "lowerFoam");
+        m.run(first);
+        EXPECT_EQ(rinsed->getTag(), 3);
+        EXPECT_EQ(rinsed->getOpacity(), 0);
+        EXPECT_EQ(other->getTag(), 2);
+        EXPECT_TRUE(sprite("waterStream")->isVisible());
+        EXPECT_EQ(played(m.game, std::string("effect play ") + kPraise[praise - 1]), 1);
+        EXPECT_EQ(sparkles("bl_MackUp.plist").back(), lowerFirst ? Vec2(590, 80) : Vec2(590, 465));
+        // The finger is up; the shower goes on.
+        m.wait(1.0);
+        const int showers = played(m.game, "effect play shower.mp3");
+        EXPECT_GE(showers, 2);
+        // Every 0.9 s after the first, which comes a frame after the first hit.
+        const std::vector<double> times = m.game.timesStarting("effect play shower.mp3");
+        ASSERT_GE(times.size(), 3u);
+        for (size_t i = 2; i < times.size(); ++i) EXPECT_NEAR(times[i] - times[i - 1], 0.9, 1e-3);
+        const Vec2 lastTouch = lowerFirst ? Vec2(980, 57) : Vec2(980, 404);
+        EXPECT_EQ(sprite("waterTool")->getPosition(), lastTouch + Vec2(-40, -150));
+        EXPECT_EQ(sprite("cleaningTool")->getPosition(), Vec2(-300, 250));  // not yet
+
+        m.run(second);
+        EXPECT_EQ(other->getTag(), 3);
+        EXPECT_FALSE(sprite("waterStream")->isVisible());
+        EXPECT_EQ(played(m.game, std::string("effect play ") + kPraise[praise % 13]), 1);
+        const int atEnd = played(m.game, "effect play shower.mp3");
+        m.wait(2.0);
+        EXPECT_EQ(played(m.game, "effect play shower.mp3"), atEnd);
+        EXPECT_EQ(sprite("waterTool")->getPosition(), Vec2(1500, 320));
+        EXPECT_EQ(sprite("cleaningTool")->getPosition(), Vec2(105, 320));
+        expectOnHint(sprite("handHint"), {165, 360}, {600, 180});
+    }
+}
+
+// --- Step 17 and the end ---------------------------------------------------------------------
+
+TEST(MouthScreen, WipingThenNextButtonToTheEyeScreen) {
+    Mouth m;
+    ASSERT_TRUE(m.start());
+    m.toWiping();
+    EXPECT_EQ(played(m.game, "effect play 10 - tools selcet.mp3"), 3);
+    m.game.clearTrace();
+    m.run(drag(kWipe, 100));
+    EXPECT_EQ(sprite("lastDirt")->getOpacity(), 55);
+    // Off the mouth the sound stops at once; back on it starts again.
+    m.run("down 600 205\nmove 600 205\nmove 600 -200");  // the 101st, then off the mouth
+    EXPECT_EQ(effectsById(m.game), (std::vector<std::string>{"effect play Mask.mp3 loop #1", "effect stop #1",
+                                                             "effect play Mask.mp3 loop #2", "effect stop #2"}));
+    m.game.clearTrace();
+    m.run(moves({600, 205}, 21));
+    EXPECT_EQ(sprite("lastDirt")->getOpacity(), 11);  // 122 falls
+    m.run("move 600 205");
+    EXPECT_EQ(sprite("lastDirt")->getOpacity(), 9);
+    EXPECT_FALSE(m.game.has("effect play particle.mp3"));
+    EXPECT_FALSE(m.game.runner().findSprite("nextbutton.png")->isVisible());
+    m.run("move 600 205");  // the 124th
+    EXPECT_EQ(sprite("lastDirt")->getOpacity(), 0);
+    EXPECT_EQ(sparkles("bl_MackUp.plist").back(), Vec2(595, 175));
+    EXPECT_EQ(plays(m.game), (std::vector<std::string>{"effect play Mask.mp3 loop", "effect stop",
+                                                       "effect play particle.mp3", "effect play cheer_star.mp3"}));
+    Sprite* next = m.game.runner().findSprite("nextbutton.png");
+    EXPECT_TRUE(next->isVisible());
+    m.run("up 600 205\nwait 0.35");
+    EXPECT_NEAR(next->getScale(), 0.85f, 1e-4);
+    m.wait(0.35);
+    EXPECT_EQ(sprite("cleaningTool")->getPosition(), Vec2(1500, 320));
+
+    // The end: drags on the mouth do nothing; the next button leads on.
+    m.game.clearTrace();
+    m.run(drag(kWipe, 30) + "\n" + drag(kUpperRow, 30) + "\n" + drag(kRinseLower, 30));
+    EXPECT_TRUE(m.game.lines().empty());
+    m.run("tapsprite nextbutton.png");
+    std::vector<std::string> got = plain(m.game);
+    ASSERT_GE(got.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(got.begin(), got.begin() + 2),
+              (std::vector<std::string>{"effect stopall", "effect play MenuOpen.mp3"}));
+    if (SceneManager::lookup("EyeScreen") == SceneManager::Lookup::NotBuiltYet) {
+        // No interstitial on the way forward.
+        EXPECT_EQ(got, (std::vector<std::string>{"effect stopall", "effect play MenuOpen.mp3",
+                                                 "log scene EyeScreen not built yet"}));
+    } else {
+        m.run("wait 0.5\nexpect-scene EyeScreen");
+    }
+}
+
+// --- Back moves and touches in the wrong step ----------------------------------------------------
+
+// The back button and the back key in several steps: stop, the click for the
+// button only, the switch to the ear screen and then the interstitial.
+TEST(MouthScreen, BackMovesToTheEarScreen) {
+    enum class When { Germs, Jellies, Brushing, End };
+    for (When when : {When::Germs, When::Jellies, When::Brushing, When::End}) {
+        for (bool button : {true, false}) {
+            SCOPED_TRACE(std::to_string(int(when)) + (button ? " button" : " key"));
+            Mouth m;
+            ASSERT_TRUE(m.start());
+            if (when == When::Jellies) m.toJellies();
+            if (when == When::Brushing) m.toBrushing();
+            if (when == When::End) {
+                m.toWiping();
+                m.run(drag(kWipe, 130));
+            }
+            m.game.clearTrace();
+            m.run(button ? "tapsprite Backbutton.png" : "key back");
+            std::vector<std::string> got = plain(m.game);
+            std::vector<std::string> head = {"effect stopall"};
+            if (button) head.push_back("effect play MenuOpen.mp3");
+            ASSERT_GE(got.size(), head.size() + 2);
+            EXPECT_EQ(std::vector<std::string>(got.begin(), got.begin() + long(head.size())), head);
+            // The interstitial comes after the ear screen's own set-up.
+            const std::vector<std::string> hosts = m.game.events("host ");
+            ASSERT_FALSE(hosts.empty());
+            EXPECT_EQ(hosts.back(), "host IntertialCall");
+            if (SceneManager::lookup("EarScreen") == SceneManager::Lookup::NotBuiltYet) {
+                std::vector<std::string> want = head;
+                want.insert(want.end(), {"log scene EarScreen not built yet", "host IntertialCall"});
+                EXPECT_EQ(got, want);
+            } else {
+                EXPECT_GE(hosts.size(), 2u);
+                EXPECT_EQ(got.back(), "scene replace EarScreen fade 0.5");
+                m.run("wait 0.5\nexpect-scene EarScreen");
+                EXPECT_TRUE(m.game.has("scene destroyed MouthScreen"));
+            }
+        }
+    }
+}
+
+// Touches that the current step does not wait for change nothing.
+TEST(MouthScreen, WrongStepTouchesDoNothing) {
+    Mouth m;
+    ASSERT_TRUE(m.start());
+    // Drags that begin on no germ and no tool, over the teeth and the gums.
+    const std::string anywhere = "drag 600 300 700 350 0.3\ndrag 450 100 850 120 0.3\ndrag " + xy(m.pickPoint(0)) +
+                                 " " + xy(kOverDish) + " 0.3";
+    // Step 1: the hidden next button, drags anywhere, the tools' places.
+    m.game.clearTrace();
+    m.run("tap 1091 500\n" + anywhere + "\ntap 1000 65\ntap 220 108\ntap 105 320");
+    EXPECT_TRUE(m.game.lines().empty());
+    EXPECT_EQ(jelly(0)->getTag(), 1);
+    // Step 2: germs are gone, the tools are not yet there.
+    m.killGerms();
+    m.game.clearTrace();
+    m.run(anywhere + "\ntapsprite Toothpaste1.png");
+    EXPECT_TRUE(m.game.lines().empty());
+    EXPECT_EQ(jelly(0)->getTag(), 1);
+    // Step 10: taps on the tools do nothing, nor does the paste again.
+    m.takeTweezers();
+    m.carryJellies();
+    m.squeezePaste();
+    m.takeBrush();
+    m.game.clearTrace();
+    m.run("tapsprite Ear_Screen_tool4.png\ntapsprite Mouth_Screen_tool2.png\ntapsprite toothbrush_1_back.png\n" +
+          drag(kRinseLower, 20) + "\n" + drag(kWipe, 5));
+    EXPECT_TRUE(plays(m.game).empty());
+    EXPECT_EQ(sprite("lowerFoam")->getOpacity(), 0);
+    EXPECT_EQ(sprite("lastDirt")->getOpacity(), 255);
+}
