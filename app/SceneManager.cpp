@@ -10,6 +10,10 @@
 #include "screens/hospital/EarScreen.h"
 #include "screens/hospital/EyeScreen.h"
 #include "screens/hospital/MouthScreen.h"
+#include "screens/kitchen/Baby_Drink_Making_Screen_Juice.h"
+#include "screens/kitchen/Baby_Drink_Making_Screen_Milk.h"
+#include "screens/kitchen/Baby_Drink_Making_Screen_Syrup.h"
+#include "screens/kitchen/Baby_Drink_Screen.h"
 #include "screens/title/MainMenu.h"
 
 using engine::director;
@@ -33,10 +37,10 @@ const Entry kScreens[] = {
     {"EarScreen", &EarScreen::createScene},
     {"MouthScreen", &MouthScreen::createScene},
     {"EyeScreen", &EyeScreen::createScene},
-    {"Baby_Drink_Screen", nullptr},
-    {"Baby_Drink_Making_Screen_Juice", nullptr},
-    {"Baby_Drink_Making_Screen_Milk", nullptr},
-    {"Baby_Drink_Making_Screen_Syrup", nullptr},
+    {"Baby_Drink_Screen", &Baby_Drink_Screen::createScene},
+    {"Baby_Drink_Making_Screen_Juice", &Baby_Drink_Making_Screen_Juice::createScene},
+    {"Baby_Drink_Making_Screen_Milk", &Baby_Drink_Making_Screen_Milk::createScene},
+    {"Baby_Drink_Making_Screen_Syrup", &Baby_Drink_Making_Screen_Syrup::createScene},
     {"Playing_Screen", nullptr},
     {"Baby_Sleeping_Screen", nullptr},
     {"Fish_Catch", nullptr},

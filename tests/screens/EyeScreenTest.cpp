@@ -329,7 +329,7 @@ TEST(EyeScreen, WholeTreatment) {
         EXPECT_EQ(got.back(), "log scene Baby_Drink_Screen not built yet");
     else
         EXPECT_EQ(got.back(), "scene replace Baby_Drink_Screen fade 0.5");
-    EXPECT_TRUE(game.events("host ").empty());  // no interstitial on the way forward
+    EXPECT_EQ(game.count("host IntertialCall"), 0);  // no interstitial on the way forward
     EXPECT_EQ(settings.getInt("JuiceYes"), 0);
 }
 
