@@ -14,6 +14,8 @@
 #include "screens/kitchen/Baby_Drink_Making_Screen_Milk.h"
 #include "screens/kitchen/Baby_Drink_Making_Screen_Syrup.h"
 #include "screens/kitchen/Baby_Drink_Screen.h"
+#include "screens/play/Baby_Sleeping_Screen.h"
+#include "screens/play/Playing_Screen.h"
 #include "screens/title/MainMenu.h"
 
 using engine::director;
@@ -41,8 +43,8 @@ const Entry kScreens[] = {
     {"Baby_Drink_Making_Screen_Juice", &Baby_Drink_Making_Screen_Juice::createScene},
     {"Baby_Drink_Making_Screen_Milk", &Baby_Drink_Making_Screen_Milk::createScene},
     {"Baby_Drink_Making_Screen_Syrup", &Baby_Drink_Making_Screen_Syrup::createScene},
-    {"Playing_Screen", nullptr},
-    {"Baby_Sleeping_Screen", nullptr},
+    {"Playing_Screen", &Playing_Screen::createScene},
+    {"Baby_Sleeping_Screen", &Baby_Sleeping_Screen::createScene},
     {"Fish_Catch", nullptr},
 };
 
