@@ -6,16 +6,17 @@
 #include "engine/runtime/Director.h"
 #include "screens/home/Ambulance_Hospital.h"
 #include "screens/home/TakeMom_Screen.h"
-#include "screens/hospital/Basic_Hospital_Screen.h"
 #include "screens/hospital/EarScreen.h"
-#include "screens/hospital/EyeScreen.h"
 #include "screens/hospital/MouthScreen.h"
-#include "screens/kitchen/Baby_Drink_Making_Screen_Juice.h"
-#include "screens/kitchen/Baby_Drink_Making_Screen_Milk.h"
-#include "screens/kitchen/Baby_Drink_Making_Screen_Syrup.h"
+#include "screens/hospital/Basic_Hospital_Screen.h"
+#include "screens/hospital/EyeScreen.h"
 #include "screens/kitchen/Baby_Drink_Screen.h"
+#include "screens/kitchen/Baby_Drink_Making_Screen_Syrup.h"
+#include "screens/kitchen/Baby_Drink_Making_Screen_Milk.h"
+#include "screens/kitchen/Baby_Drink_Making_Screen_Juice.h"
 #include "screens/play/Baby_Sleeping_Screen.h"
 #include "screens/play/Playing_Screen.h"
+#include "screens/play/Fish_Catch.h"
 #include "screens/title/MainMenu.h"
 
 using engine::director;
@@ -45,7 +46,7 @@ const Entry kScreens[] = {
     {"Baby_Drink_Making_Screen_Syrup", &Baby_Drink_Making_Screen_Syrup::createScene},
     {"Playing_Screen", &Playing_Screen::createScene},
     {"Baby_Sleeping_Screen", &Baby_Sleeping_Screen::createScene},
-    {"Fish_Catch", nullptr},
+    {"Fish_Catch", &Fish_Catch::createScene},
 };
 
 const Entry* find(const std::string& name) {

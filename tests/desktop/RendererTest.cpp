@@ -16,6 +16,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Particles.h"
+#include "engine/scene/ProgressBar.h"
 
 using namespace engine;
 using namespace desktop_test;
@@ -419,6 +420,49 @@ TEST_F(RendererTest, ParticlesDrawAsQuadsWithTheNearestBlendMode) {
     canvas.draw(r);
     EXPECT_TRUE(near(canvas.at(62, 50), kRed));
     EXPECT_TRUE(near(canvas.at(58, 58), kBlack));
+}
+
+TEST_F(RendererTest, ProgressBarDrawsTheShownPartOfItsPictureInPlace) {
+    // 40 × 80 at (30, 10)..(70, 90): rows of 20 from the top red, green, blue, white.
+    auto bands = picture(40, 80, {{kRed}, {kGreen}, {kBlue}, {kWhite}});
+    Canvas canvas(100, 100);
+    struct Case {
+        float percentage;
+        Vec2 midpoint, rate;
+        Rgb at[4];  // the middle of each band, top to bottom
+    } cases[] = {
+        {100, {0, 0}, {0, 1}, {kRed, kGreen, kBlue, kWhite}},
+        {50, {0, 0}, {0, 1}, {kBlack, kBlack, kBlue, kWhite}},
+        {25, {0, 1}, {0, 1}, {kRed, kBlack, kBlack, kBlack}},
+        {0, {0, 0}, {0, 1}, {kBlack, kBlack, kBlack, kBlack}},
+    };
+    for (const Case& c : cases) {
+        auto r = root();
+        auto bar = make<ProgressBar>();
+        bar->setTexture(bands);
+        bar->setAnchorPoint({0, 0});
+        bar->setPosition(30, 10);
+        bar->setMidpoint(c.midpoint);
+        bar->setBarChangeRate(c.rate);
+        bar->setPercentage(c.percentage);
+        r->addChild(bar);
+        canvas.draw(r);
+        for (int band = 0; band < 4; ++band)
+            EXPECT_TRUE(near(canvas.at(50, 80 - 20 * band), c.at[band])) << c.percentage << "% band " << band;
+    }
+    // Along x, from the left: only the left quarter.
+    auto r = root();
+    auto bar = make<ProgressBar>();
+    bar->setTexture(bands);
+    bar->setAnchorPoint({0, 0});
+    bar->setPosition(30, 10);
+    bar->setMidpoint({0, 0});
+    bar->setBarChangeRate({1, 0});
+    bar->setPercentage(25);
+    r->addChild(bar);
+    canvas.draw(r);
+    EXPECT_TRUE(near(canvas.at(34, 80), kRed));
+    EXPECT_TRUE(near(canvas.at(45, 80), kBlack));
 }
 
 TEST_F(RendererTest, LinesAreThickBandsWithRoundEnds) {

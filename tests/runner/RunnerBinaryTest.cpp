@@ -55,9 +55,21 @@ TEST(RunnerBinary, ExitStatuses) {
     Result unknown = run("--start NoSuchScreen", "");
     EXPECT_EQ(unknown.status, 2);
     EXPECT_NE(unknown.err.find("NoSuchScreen"), std::string::npos);
-    Result unbuilt = run("--start Fish_Catch", "");
-    EXPECT_EQ(unbuilt.status, 2);
-    EXPECT_NE(unbuilt.err.find("not built yet"), std::string::npos) << unbuilt.err;
+}
+
+TEST(RunnerBinary, EveryScreenStartsThroughItsFactory) {
+    const char* screens[] = {"MainMenu", "TakeMom_Screen", "Ambulance_Hospital", "Basic_Hospital_Screen",
+                             "EarScreen", "MouthScreen", "EyeScreen", "Baby_Drink_Screen",
+                             "Baby_Drink_Making_Screen_Juice", "Baby_Drink_Making_Screen_Milk",
+                             "Baby_Drink_Making_Screen_Syrup", "Playing_Screen", "Baby_Sleeping_Screen",
+                             "Fish_Catch"};
+    for (const char* screen : screens) {
+        SCOPED_TRACE(screen);
+        Result r = run(std::string("--trace - --start ") + screen, std::string("wait 1\nexpect-scene ") + screen);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find(std::string("0.000 scene run ") + screen + "\n"), std::string::npos);
+        EXPECT_EQ(r.out.find("missing "), std::string::npos) << r.out;
+    }
 }
 
 TEST(RunnerBinary, SameSeedSameTrace) {

@@ -343,13 +343,13 @@ TEST(AssetManifest, GeneratedFolderHoldsEveryRow) {
         }
         case Kind::Sound:
         case Kind::Music: {
-            SDL_AudioSpec spec;
+            SDL_AudioSpec wav;
             Uint8* buf = nullptr;
             Uint32 len = 0;
-            ASSERT_NE(SDL_LoadWAV(path.c_str(), &spec, &buf, &len), nullptr) << SDL_GetError();
-            EXPECT_EQ(spec.channels, 1);
-            EXPECT_EQ(spec.format, AUDIO_S16LSB);
-            EXPECT_NEAR(double(len) / 2 / spec.freq, row.seconds, 1.0 / spec.freq);
+            ASSERT_NE(SDL_LoadWAV(path.c_str(), &wav, &buf, &len), nullptr) << SDL_GetError();
+            EXPECT_EQ(wav.channels, 1);
+            EXPECT_EQ(wav.format, AUDIO_S16LSB);
+            EXPECT_NEAR(double(len) / 2 / wav.freq, row.seconds, 1.0 / wav.freq);
             SDL_FreeWAV(buf);
             break;
         }

@@ -9,8 +9,10 @@
 #include "engine/base/Log.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/DrawNode.h"
+#include "engine/scene/Grid.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Particles.h"
+#include "engine/scene/ProgressBar.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Texture.h"
 
@@ -191,6 +193,7 @@ void Renderer::drawTree(Node* root, Size layout, float alpha) {
 void Renderer::visit(Node* node, const Affine& parentToOutput, float alpha) {
     if (!node->isVisible()) return;
     Affine toOutput = concat(node->nodeToParentTransform(), parentToOutput);
+    if (auto* grid = dynamic_cast<Grid*>(node); grid && grid->hasWave()) return drawGrid(*grid, toOutput, alpha);
     const std::vector<Node*>& children = node->getChildren();
     size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visit(children[i], toOutput, alpha);
@@ -202,6 +205,8 @@ void Renderer::visit(Node* node, const Affine& parentToOutput, float alpha) {
         drawParticles(*particles, toOutput, alpha);
     else if (auto* lines = dynamic_cast<DrawNode*>(node))
         drawLines(*lines, toOutput, alpha);
+    else if (auto* bar = dynamic_cast<ProgressBar*>(node))
+        drawProgressBar(*bar, toOutput, alpha);
     for (; i < children.size(); ++i) visit(children[i], toOutput, alpha);
 }
 
@@ -411,6 +416,68 @@ void Renderer::drawLines(DrawNode& lines, const Affine& toOutput, float alpha) {
     }
     if (!vertices_.empty())
         SDL_RenderGeometry(sdl_, tex, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
+}
+
+// The shown part of the picture in its own place inside the bar's box.
+void Renderer::drawProgressBar(ProgressBar& bar, const Affine& toOutput, float alpha) {
+    uint8_t a = toByte(bar.getOpacity() / 255.0f * alpha);
+    Texture* texture = bar.getTexture();
+    if (a == 0 || !texture || !texture->surface()) return;
+    Rect part = bar.shownPart();
+    if (part.empty()) return;
+    SDL_Texture* tex = textureFor(*texture);
+    if (!tex) return;
+    Size size = bar.getContentSize();
+    Rect local(part.minX() * size.width, part.minY() * size.height, part.size.width * size.width,
+               part.size.height * size.height);
+    Color3 c = bar.getColor();
+    // v runs down the picture.
+    drawQuad(tex, toOutput, local, part.minX(), 1 - part.minY(), part.maxX(), 1 - part.maxY(), c.r, c.g, c.b, a);
+}
+
+// The grid has no picture of its own; its plain sprites are drawn as meshes
+// the wave displaces, anything else as usual.
+void Renderer::drawGrid(Grid& grid, const Affine& toOutput, float alpha) {
+    for (Node* child : grid.getChildren()) {
+        auto* sprite = dynamic_cast<Sprite*>(child);
+        if (sprite && sprite->isVisible() && sprite->childCount() == 0)
+            drawWavySprite(*sprite, grid, toOutput, alpha);
+        else
+            visit(child, toOutput, alpha);
+    }
+}
+
+void Renderer::drawWavySprite(Sprite& sprite, const Grid& grid, const Affine& gridToOutput, float alpha) {
+    uint8_t a = toByte(sprite.getOpacity() / 255.0f * alpha);
+    Texture* texture = sprite.getTexture();
+    if (a == 0 || !texture || !texture->surface()) return;
+    SDL_Texture* tex = textureFor(*texture);
+    if (!tex) return;
+    const int nx = std::clamp(grid.wave().gridX, 1, 256), ny = std::clamp(grid.wave().gridY, 1, 256);
+    const Affine toGrid = sprite.nodeToParentTransform();
+    const Size size = sprite.getContentSize();
+    float u0 = 0, u1 = 1, vBottom = 1, vTop = 0;
+    if (sprite.isFlippedX()) std::swap(u0, u1);
+    if (sprite.isFlippedY()) std::swap(vBottom, vTop);
+    Color3 tint = sprite.getColor();
+    SDL_Color c{tint.r, tint.g, tint.b, a};
+    vertices_.clear();
+    indices_.clear();
+    for (int j = 0; j <= ny; ++j) {
+        for (int i = 0; i <= nx; ++i) {
+            float fx = float(i) / nx, fy = float(j) / ny;
+            Vec2 g = apply(toGrid, Vec2(fx * size.width, fy * size.height));
+            g.y += grid.displacement(g);
+            vertices_.push_back(vertex(apply(gridToOutput, g), u0 + (u1 - u0) * fx, vBottom + (vTop - vBottom) * fy, c));
+        }
+    }
+    for (int j = 0; j < ny; ++j) {
+        for (int i = 0; i < nx; ++i) {
+            int p = j * (nx + 1) + i, q = p + 1, r = q + nx + 1, s = p + nx + 1;
+            indices_.insert(indices_.end(), {p, q, r, p, r, s});
+        }
+    }
+    SDL_RenderGeometry(sdl_, tex, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
 }
 
 SDL_Texture* Renderer::textureFor(Texture& texture) {

@@ -33,6 +33,8 @@ class Sprite;
 class Label;
 class ParticleSystem;
 class DrawNode;
+class ProgressBar;
+class Grid;
 
 class Renderer {
 public:
@@ -72,6 +74,9 @@ private:
     void drawLabel(Label& label, const Affine& toOutput, float alpha);
     void drawParticles(ParticleSystem& system, const Affine& toOutput, float alpha);
     void drawLines(DrawNode& lines, const Affine& toOutput, float alpha);
+    void drawProgressBar(ProgressBar& bar, const Affine& toOutput, float alpha);
+    void drawGrid(Grid& grid, const Affine& toOutput, float alpha);
+    void drawWavySprite(Sprite& sprite, const Grid& grid, const Affine& gridToOutput, float alpha);
     void drawQuad(SDL_Texture* texture, const Affine& toOutput, Rect local, float u0, float v0, float u1,
                   float v1, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
     LabelPicture* pictureFor(Label& label);
