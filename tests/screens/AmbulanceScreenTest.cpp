@@ -7,15 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/runtime/Director.h"
 #include "engine/scene/Sprite.h"
 #include "support/Game.h"
+#include "support/Nodes.h"
 
 using engine::Vec2;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
 constexpr double kArrived = 3.0;
 constexpr double kDoorLock = 0.55;
 constexpr double kCarryIn = 5.0;  // 2 s down, 3 s wait
@@ -30,16 +29,11 @@ const std::string kDoorsOnly = "tap 470 380";
 const std::string kBabyOnly = "tap 587 300";
 
 engine::Node* screenNode(const std::string& name) {
-    engine::Node* screen = engine::director().getRunningScene()->getChildByName("Ambulance_Hospital");
+    engine::Node* screen = runningScreen("Ambulance_Hospital");
     return screen ? (name.empty() ? screen : screen->getChildByName(name)) : nullptr;
 }
 
-int stars() {
-    int n = 0;
-    for (engine::Node* child : screenNode("")->getChildren())
-        if (auto* s = dynamic_cast<engine::Sprite*>(child); s && s->getPicture() == "Star_2.png") ++n;
-    return n;
-}
+int stars() { return int(spritesShowing(screenNode(""), "Star_2.png").size()); }
 
 Game ambulanceGame() { return Game(Game::startingAt("Ambulance_Hospital")); }
 

@@ -4,17 +4,15 @@
 // the back moves with their music, and taps in the wrong step.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/Globals.h"
 #include "app/SceneManager.h"
-#include "engine/runtime/Director.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/Sprite.h"
 #include "support/Game.h"
+#include "support/Nodes.h"
 
 using engine::Node;
 using engine::Sprite;
@@ -22,29 +20,13 @@ using engine::Vec2;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
 const std::string kTool = "effect play 10 - tools selcet.mp3";
 const std::string kLullaby = "effect play Twinkle Twinkle Full Mix w cheer.mp3 loop";
 const std::string kHum = "effect play Mosquito_Voice.mp3";
 
-// Something due d seconds after an event at t comes in the first frame at or after it.
-double due(double t, double d) { return t + std::ceil(d * 60 - 1e-6) / 60; }
-
-Node* findNamed(Node* root, const std::string& name) {
-    if (!root) return nullptr;
-    if (root->getName() == name) return root;
-    for (Node* child : root->getChildren())
-        if (Node* found = findNamed(child, name)) return found;
-    return nullptr;
-}
 // The bedtime screen in front, or fading out after a switch.
-Node* screen() {
-    auto& d = engine::director();
-    for (engine::Scene* scene : {d.getRunningScene(), d.getOutgoingScene()})
-        if (Node* found = findNamed(scene, "Baby_Sleeping_Screen")) return found;
-    return nullptr;
-}
-Sprite* part(const std::string& name) { return dynamic_cast<Sprite*>(findNamed(screen(), name)); }
+Node* screen() { return shownScreen("Baby_Sleeping_Screen"); }
+Sprite* part(const std::string& name) { return spriteNamed(screen(), name); }
 // The newest sprite with the name among the screen's children (mosquito 1 comes back).
 Sprite* newest(const std::string& name) {
     Sprite* found = nullptr;
@@ -58,22 +40,8 @@ int countNamed(const std::string& name) {
     return n;
 }
 
-std::string xy(Vec2 p) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.3f %.3f", double(p.x), double(p.y));
-    return buf;
-}
-// The centre of a node's box in window space.
-Vec2 centre(const Node* n) { return n->getParent()->convertToWorldSpace(n->getBoundingBox().center()); }
-std::string tapOn(const Node* n) { return "tap " + xy(centre(n)); }
+using ::tapOn;
 std::string tapOn(const std::string& name) { return tapOn(part(name)); }
-
-void expectNear(Vec2 got, Vec2 want, float eps = 0.01f) {
-    EXPECT_NEAR(got.x, want.x, eps);
-    EXPECT_NEAR(got.y, want.y, eps);
-}
-
-bool built(const char* screenClass) { return SceneManager::lookup(screenClass) == SceneManager::Lookup::Built; }
 
 std::vector<std::string> withPrefixes(const Game& game, const std::vector<std::string>& prefixes) {
     std::vector<std::string> out;
@@ -85,16 +53,6 @@ std::vector<std::string> withPrefixes(const Game& game, const std::vector<std::s
             }
     return out;
 }
-// Times and counts of an effect line, whatever its id.
-std::vector<double> timesOfPlain(const Game& game, const std::string& text) {
-    const std::vector<std::string> all = game.plain();
-    std::vector<double> out;
-    for (size_t i = 0; i < all.size(); ++i)
-        if (all[i] == text) out.push_back(game.lines()[i].time);
-    return out;
-}
-int played(const Game& game, const std::string& text) { return int(timesOfPlain(game, text).size()); }
-std::vector<std::string> effects(const Game& game) { return withPrefixes(game, {"effect "}); }
 std::vector<std::string> leaving(const Game& game) {
     return withPrefixes(game, {"effect ", "music ", "scene ", "log scene ", "host "});
 }
@@ -152,16 +110,6 @@ struct Bedtime {
     }
 };
 
-// The hand hint from `from` to `to`, started at t with legs of `leg` s.
-void expectDragHint(Game& game, double t, Vec2 from, Vec2 to, double leg) {
-    Sprite* hand = part("handHint");
-    game.advanceTo(due(t, leg));
-    EXPECT_TRUE(hand->isVisible());
-    expectNear(hand->getPosition(), to);
-    game.advanceTo(due(t, 2 * leg));
-    expectNear(hand->getPosition(), from);
-}
-
 }  // namespace
 
 // First visit: empty bottle, the hint over the cupboard, an interstitial; the
@@ -175,7 +123,7 @@ TEST(BedtimeScreen, FirstVisitSendsTheEmptyBottleToTheMilkScreen) {
     EXPECT_EQ(deviceCheck, 0);
     EXPECT_EQ(part("milk")->getScaleX(), 0);
     EXPECT_FALSE(part("nextButton")->isVisible());
-    expectDragHint(b.game, 0, {185, 340}, {235, 340}, 0.45);
+    expectDragHint(b.game, part("handHint"), 0, {185, 340}, {235, 340}, 0.45);
 
     b.game.clearTrace();
     b.game.run(tapOn("bottle"));
@@ -202,7 +150,7 @@ TEST(BedtimeScreen, BackFromTheMilkTheFullBottleIsPickedUp) {
     }
     b.game.advanceTo(due(b.setUp, 4.6));
     expectNear(part("handHint")->getPosition(), {185, 340});
-    expectDragHint(b.game, due(b.setUp, 4.6), {185, 340}, {635, 190}, 1.15);
+    expectDragHint(b.game, part("handHint"), due(b.setUp, 4.6), {185, 340}, {635, 190}, 1.15);
 
     b.game.clearTrace();
     b.game.run(tapOn("bottle"));
@@ -241,7 +189,7 @@ TEST(BedtimeScreen, SheDrinksTheBottleAtHerLips) {
     EXPECT_EQ(deviceCheck, 4);
 
     b.game.advanceTo(due(t, 4));
-    expectTimes(timesOfPlain(b.game, "effect play drink_juice.mp3"), {t + kFrame, t + 1.3, t + 2.6});
+    expectTimes(b.game.timesOfPlain("effect play drink_juice.mp3"), {t + kFrame, t + 1.3, t + 2.6});
     b.game.advanceTo(due(t, 5) - kFrame);
     EXPECT_EQ(deviceCheck, 4);
     EXPECT_TRUE(part("holdingRightHand")->isVisible());
@@ -257,7 +205,7 @@ TEST(BedtimeScreen, SheDrinksTheBottleAtHerLips) {
     expectNear(bottle->getPosition(), beside);
     EXPECT_TRUE(bottle->isVisible());
     const Vec2 babyAt = part("baby")->getPosition();
-    expectDragHint(b.game, due(t, 5), babyAt + Vec2{50, 70}, babyAt + Vec2{50, 120}, 0.8);
+    expectDragHint(b.game, part("handHint"), due(t, 5), babyAt + Vec2{50, 70}, babyAt + Vec2{50, 120}, 0.8);
     EXPECT_FALSE(bottle->isVisible());  // hidden a second after its return
 }
 
@@ -284,7 +232,7 @@ TEST(BedtimeScreen, BlanketMusicBoxAndTheLightGoingOut) {
     EXPECT_EQ(deviceCheck, 7);
     EXPECT_NEAR(part("blanket")->getScaleY(), 0.8f, 1e-4);
     const Vec2 box = part("musicBox")->getPosition();
-    expectDragHint(b.game, due(blanketAt, 0.8), box + Vec2{50, 0}, box + Vec2{100, 0}, 0.6);
+    expectDragHint(b.game, part("handHint"), due(blanketAt, 0.8), box + Vec2{50, 0}, box + Vec2{100, 0}, 0.6);
     b.game.advanceTo(due(blanketAt, 3));
     EXPECT_TRUE(closedEyes->isVisible());  // no more blinking
 
@@ -301,7 +249,7 @@ TEST(BedtimeScreen, BlanketMusicBoxAndTheLightGoingOut) {
     EXPECT_EQ(notes[0]->getPosition(), Vec2(40, 50));
     EXPECT_EQ(notes[0]->getLocalZOrder(), 1001);
     const Vec2 bulb = part("bulb")->getPosition();
-    expectDragHint(b.game, musicAt, bulb + Vec2{50, 0}, bulb + Vec2{100, 0}, 0.6);
+    expectDragHint(b.game, part("handHint"), musicAt, bulb + Vec2{50, 0}, bulb + Vec2{100, 0}, 0.6);
     const char* frames[3] = {"Baby_Sleeping_musicbox2.png", "Baby_Sleeping_musicbox3.png", "Baby_Sleeping_musicbox.png"};
     for (int k = 2; k < 6; ++k) {
         b.game.advanceTo(due(musicAt, 0.5 * k + 0.25));
@@ -324,7 +272,7 @@ TEST(BedtimeScreen, BlanketMusicBoxAndTheLightGoingOut) {
     // The hums add up at their own paces; the lullaby is never stopped.
     b.game.advanceTo(due(bulbAt, 3));
     EXPECT_EQ(b.game.plain()[0], kTool);
-    expectTimes(timesOfPlain(b.game, kHum), {bulbAt + kFrame, bulbAt + kFrame, bulbAt + kFrame, bulbAt + kFrame,
+    expectTimes(b.game.timesOfPlain(kHum), {bulbAt + kFrame, bulbAt + kFrame, bulbAt + kFrame, bulbAt + kFrame,
                                        bulbAt + 1.25, bulbAt + 2, bulbAt + 2, bulbAt + 2.25, bulbAt + 2.5});
     EXPECT_EQ(b.game.events("effect stop").size(), 0u);
 }
@@ -392,7 +340,7 @@ TEST(BedtimeScreen, MosquitoOneComesBackOnce) {
     // Tapped again as it falls: it is already down.
     b.game.run("wait 0.2");
     b.game.run(tapOn(first));
-    EXPECT_EQ(played(b.game, "effect play Jums_Voice_2.mp3"), 1);
+    EXPECT_EQ(b.game.countPlain("effect play Jums_Voice_2.mp3"), 1);
     b.game.advanceTo(due(t, 0.5));
     expectNear(first->getPosition(), hit - Vec2{0, 300});
     EXPECT_FALSE(first->isVisible());
@@ -405,7 +353,7 @@ TEST(BedtimeScreen, MosquitoOneComesBackOnce) {
     EXPECT_EQ(second->getPosition(), Vec2(-250, 105));
     b.game.run("wait 1.2");
     b.game.run(tapOn(second));
-    EXPECT_EQ(played(b.game, "effect play Jums_Voice_2.mp3"), 2);
+    EXPECT_EQ(b.game.countPlain("effect play Jums_Voice_2.mp3"), 2);
     b.game.run("wait 3");
     EXPECT_EQ(countNamed("mosquito1"), 2);
     EXPECT_FALSE(second->isVisible());
@@ -500,7 +448,7 @@ TEST(BedtimeScreen, EnteredAgainAfterTheLightWentOut) {
     b.game.clearTrace();
     b.game.run("tap 600 300\nwait 0.1");
     EXPECT_TRUE(part("nextButton")->isVisible());
-    EXPECT_EQ(effects(b.game), std::vector<std::string>{});
+    EXPECT_EQ(b.game.plainEvents("effect "), std::vector<std::string>{});
 }
 
 // Back button and back key lead to the play room in every step; only the
@@ -554,7 +502,7 @@ TEST(BedtimeScreen, TapsInTheWrongStepDoNothing) {
         b.game.run("tap 700 560\ntap 1091 75");
         if (c.step != 3) b.game.run("drag 400 400 568 17 0.2");
         EXPECT_EQ(deviceCheck, c.step);
-        EXPECT_EQ(effects(b.game), std::vector<std::string>{});
+        EXPECT_EQ(b.game.plainEvents("effect "), std::vector<std::string>{});
         EXPECT_EQ(b.game.events("scene "), std::vector<std::string>{});
         EXPECT_FALSE(part("nextButton")->isVisible());
         if (c.step != 3) {

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <regex>
 #include <set>
@@ -23,6 +22,7 @@
 #include "engine/scene/Sprite.h"
 #include "screens/hospital/Basic_Hospital_Screen.h"
 #include "support/Game.h"
+#include "support/Nodes.h"
 #include "tools/assetgen/Manifest.h"
 
 using engine::Node;
@@ -32,7 +32,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
 constexpr const char* kScreen = "Basic_Hospital_Screen";
 constexpr const char* kClick = "effect play 10 - tools selcet.mp3";
 constexpr const char* kPicked = "effect play item_selection.mp3";
@@ -53,34 +52,16 @@ Vec2 mirrorFinger(Vec2 target) { return {target.x + 60, target.y - 70}; }
 Vec2 maskFinger(Vec2 target) { return {target.x - 70, target.y - 40}; }
 Vec2 spoonFinger(Vec2 target) { return {target.x + 120, target.y + 20}; }
 
-std::vector<std::string> plain(const std::vector<Game::Line>& lines, size_t from = 0) {
-    static const std::regex id(" id=[0-9]+$");
-    std::vector<std::string> out;
-    for (size_t i = from; i < lines.size(); ++i) out.push_back(std::regex_replace(lines[i].text, id, ""));
-    return out;
-}
-
 // Effect lines without the baby's own cough and crying, which run on their own clock.
-std::vector<std::string> toolSounds(const std::vector<Game::Line>& lines, size_t from = 0) {
+std::vector<std::string> toolSounds(const Game& game) {
     std::vector<std::string> out;
-    for (const std::string& l : plain(lines, from))
+    for (const std::string& l : game.plain())
         if (l.rfind("effect ", 0) == 0 && l != kCough && l != kCrying) out.push_back(l);
     return out;
 }
 
-void expectNear(Vec2 got, Vec2 want, float tolerance = 0.01f) {
-    EXPECT_NEAR(got.x, want.x, tolerance);
-    EXPECT_NEAR(got.y, want.y, tolerance);
-}
-
 // Trace times have three decimals; the frame they stand for.
 double frameTime(double traceTime) { return std::round(traceTime * 60) / 60; }
-
-std::string xy(Vec2 p) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.3f %.3f", double(p.x), double(p.y));
-    return buf;
-}
 
 // One check-up run, with the screen's sprites at hand and its phases as steps.
 class Checkup {
@@ -91,8 +72,7 @@ public:
 
     bool start() { return game.start(); }
     Basic_Hospital_Screen* screen() const {
-        Node* scene = engine::director().getRunningScene();
-        return scene ? dynamic_cast<Basic_Hospital_Screen*>(scene->getChildByName(kScreen)) : nullptr;
+        return dynamic_cast<Basic_Hospital_Screen*>(runningScreen(kScreen));
     }
     int step() const { return screen()->currentStep(); }
     Sprite* onScreen(const std::string& name) const { return sprite(screen(), name); }
@@ -133,7 +113,7 @@ public:
         const double end = game.now() + limit;
         for (;;) {
             for (const auto& l : game.lines())
-                if (l.time >= since - 1e-3 && plain({l}).front() == text) return frameTime(l.time);
+                if (l.time >= since - 1e-3 && withoutId(l.text) == text) return frameTime(l.time);
             if (game.now() >= end) break;
             game.runner().advance(kFrame);
         }
@@ -237,13 +217,6 @@ private:
     }
 };
 
-std::vector<ParticleSystem*> particlesIn(Node* parent, const std::string& file) {
-    std::vector<ParticleSystem*> out;
-    for (Node* child : parent->getChildren())
-        if (auto* p = dynamic_cast<ParticleSystem*>(child); p && p->getFile() == file) out.push_back(p);
-    return out;
-}
-
 // The burst of a finished step: on the screen at order 50, scale minScale.
 void expectBurst(Checkup& c, Vec2 design) {
     auto bursts = particlesIn(c.screen(), "explosion_0.plist");
@@ -262,8 +235,6 @@ void expectBurstGoneAfter3s(Checkup& c, double made) {
     EXPECT_TRUE(particlesIn(c.screen(), "explosion_0.plist").empty());
 }
 
-bool earScreenBuilt() { return SceneManager::lookup("EarScreen") == SceneManager::Lookup::Built; }
-
 }  // namespace
 
 // --- Set-up and layout -------------------------------------------------------------------
@@ -272,7 +243,7 @@ TEST(CheckupScreen, SetUpStopsTheEffectsAsksForTheBannerAndLaysOutTheRoom) {
     Checkup c;
     ASSERT_TRUE(c.start());
     EXPECT_TRUE(c.game.events("missing ").empty()) << c.game.events("missing ")[0];
-    const std::vector<std::string> got = plain(c.game.lines());
+    const std::vector<std::string> got = c.game.plain();
     const std::vector<std::string> tail(got.end() - 3, got.end());
     EXPECT_EQ(tail, (std::vector<std::string>{"effect stopall", "host BannerShow_Header",
                                               "scene run Basic_Hospital_Screen"}));
@@ -423,7 +394,7 @@ TEST(CheckupScreen, WeighingCountsUpAndShowsTheWeight) {
     // The second tap: she vanishes, the scale slides away, the baby is there.
     c.run("tapsprite Hosp_BasicScreen_girl_2.png");
     const double leaves = c.game.now();
-    EXPECT_EQ(plain(c.game.lines()), (std::vector<std::string>{kClick}));
+    EXPECT_EQ(c.game.plain(), (std::vector<std::string>{kClick}));
     EXPECT_FALSE(girl->isVisible());
     EXPECT_EQ(girl->getPosition(), Vec2(119456, 35));
     EXPECT_FALSE(weighingHand->isVisible());
@@ -578,7 +549,7 @@ TEST(CheckupScreen, TheTrolleyBringsTheStethoscopeForFivePoints) {
     c.game.clearTrace();
     c.run("tapsprite Hosp_BasicScreen_tool1_icon.png");
     const double picked = c.game.now();
-    EXPECT_EQ(plain(c.game.lines()), (std::vector<std::string>{kPicked}));
+    EXPECT_EQ(c.game.plain(), (std::vector<std::string>{kPicked}));
     EXPECT_EQ(c.step(), 6);
     Sprite* stethoscope = c.onBed("stethoscope");
     EXPECT_TRUE(stethoscope->isVisible());
@@ -618,7 +589,7 @@ TEST(CheckupScreen, TheTrolleyBringsTheStethoscopeForFivePoints) {
         EXPECT_EQ(c.indicator()->getPosition(), kStethoscopePoints[k - 1]);
         c.game.clearTrace();
         c.dragSpriteTo("Hosp_BasicScreen_tool1.png", c.world(kStethoscopePoints[k - 1]), 0.1);
-        EXPECT_EQ(toolSounds(c.game.lines()), (std::vector<std::string>{kHeartbeat}));
+        EXPECT_EQ(toolSounds(c.game), (std::vector<std::string>{kHeartbeat}));
         const double hit = frameTime(c.game.timesStarting(kHeartbeat).at(0));
         EXPECT_EQ(stethoscope->getPosition(), kStethoscopeRests[k - 1]);
         EXPECT_EQ(c.screen()->currentStethoscopePoint(), k + 1);
@@ -712,7 +683,7 @@ TEST(CheckupScreen, TheThermometerReadsBySeriesAndTheMirrorVisitsTwoPoints) {
 
     c.game.clearTrace();
     c.run("tapsprite " + c.thermometerPicture() + " 2");
-    EXPECT_EQ(plain(c.game.lines()), (std::vector<std::string>{kPicked}));
+    EXPECT_EQ(c.game.plain(), (std::vector<std::string>{kPicked}));
     EXPECT_EQ(c.step(), 202);
     Sprite* thermometer = c.onBed("thermometer");
     EXPECT_TRUE(thermometer->isVisible());
@@ -757,7 +728,7 @@ TEST(CheckupScreen, TheThermometerReadsBySeriesAndTheMirrorVisitsTwoPoints) {
     // The mirror: two points, the tip zone 60 left of and 70 above the finger.
     c.game.clearTrace();
     c.run("tapsprite Tool4.png");
-    EXPECT_EQ(plain(c.game.lines()), (std::vector<std::string>{kPicked}));
+    EXPECT_EQ(c.game.plain(), (std::vector<std::string>{kPicked}));
     EXPECT_EQ(c.step(), 24);
     EXPECT_EQ(c.indicator()->getPosition(), kMirrorTargets[0]);
     EXPECT_FLOAT_EQ(c.indicator()->getScale(), 0.75f);
@@ -806,7 +777,7 @@ TEST(CheckupScreen, TheOxygenMaskPuffsAndTheSadSpellStops) {
 
     c.game.clearTrace();
     c.run("tapsprite Tool3Icon.png");
-    EXPECT_EQ(plain(c.game.lines()), (std::vector<std::string>{kPicked}));
+    EXPECT_EQ(c.game.plain(), (std::vector<std::string>{kPicked}));
     EXPECT_EQ(c.step(), 17);
     EXPECT_EQ(c.indicator()->getPosition(), kMaskTarget);
     EXPECT_FLOAT_EQ(c.indicator()->getScale(), 0.65f);
@@ -840,7 +811,7 @@ TEST(CheckupScreen, TheOxygenMaskPuffsAndTheSadSpellStops) {
     const double ended = c.game.now();
     expectBurst(c, {568, 320});
     EXPECT_TRUE(particlesIn(c.bed(), "smoke1.plist").empty());  // 3.0 s, gone
-    EXPECT_TRUE(toolSounds(c.game.lines()).empty());            // RandomSound does nothing here
+    EXPECT_TRUE(toolSounds(c.game).empty());            // RandomSound does nothing here
     EXPECT_FALSE(c.listening());
     c.waitUntilHint(0.6);
     EXPECT_NEAR(c.game.now() - ended, 0.5, 1e-6);
@@ -876,7 +847,7 @@ TEST(CheckupScreen, TheSyrupIsPouredAndDrunkThenTheNextButtonPulses) {
 
     c.run("tapsprite Baby_Care_syrup_bottle.png");
     const double poured = c.game.now();
-    EXPECT_EQ(plain(c.game.lines()), (std::vector<std::string>{kClick}));
+    EXPECT_EQ(c.game.plain(), (std::vector<std::string>{kClick}));
     EXPECT_EQ(c.step(), 22);
     EXPECT_EQ(bottle->getTag(), 2);
     EXPECT_EQ(bottle->getPosition(), Vec2(565, 250));
@@ -903,7 +874,7 @@ TEST(CheckupScreen, TheSyrupIsPouredAndDrunkThenTheNextButtonPulses) {
     // Take the spoon: the lips' target stays hidden.
     c.game.clearTrace();
     c.run("tapsprite Baby_Care_spoon.png");
-    EXPECT_EQ(plain(c.game.lines()), (std::vector<std::string>{kClick}));
+    EXPECT_EQ(c.game.plain(), (std::vector<std::string>{kClick}));
     EXPECT_EQ(c.step(), 240);
     EXPECT_EQ(spoon->getTag(), 2);
     EXPECT_EQ(c.indicator()->getPosition(), kSpoonTarget);
@@ -957,7 +928,7 @@ TEST(CheckupScreen, TheWholeCheckUpThenTheNextButtonOpensTheEarScreen) {
     c.wholeCheckUp();
     EXPECT_EQ(c.step(), 243);
     EXPECT_TRUE(c.game.events("missing ").empty()) << c.game.events("missing ")[0];
-    EXPECT_EQ(toolSounds(c.game.lines()),
+    EXPECT_EQ(toolSounds(c.game),
               (std::vector<std::string>{
                   "effect stopall",
                   // weighing: the tap, four ticks, the second tap
@@ -978,11 +949,11 @@ TEST(CheckupScreen, TheWholeCheckUpThenTheNextButtonOpensTheEarScreen) {
     c.wait(0.2);
     c.game.clearTrace();
     c.run("tapsprite nextbutton.png");
-    const std::vector<std::string> got = plain(c.game.lines());
+    const std::vector<std::string> got = c.game.plain();
     ASSERT_GE(got.size(), 2u);
     EXPECT_EQ(std::vector<std::string>(got.begin(), got.begin() + 2),
               (std::vector<std::string>{"effect stopall", "effect play MenuOpen.mp3"}));
-    if (earScreenBuilt()) {
+    if (built("EarScreen")) {
         // No interstitial of its own: the requests are the ear screen's set-up's.
         EXPECT_EQ(got.back(), "scene replace EarScreen fade 0.5");
         EXPECT_EQ(c.game.events("host "),
@@ -1089,7 +1060,7 @@ TEST(CheckupScreen, BackButtonAndBackKeyLeadHome) {
             } else {
                 c.run("key back");
             }
-            const std::vector<std::string> got = plain(c.game.lines());
+            const std::vector<std::string> got = c.game.plain();
             std::vector<std::string> head = {"effect stopall"};
             if (button) head.push_back("effect play MenuOpen.mp3");
             ASSERT_GE(got.size(), head.size() + 2);
@@ -1125,7 +1096,7 @@ TEST(CheckupScreen, TapsAndDragsInTheWrongStepDoNothing) {
         const int step = c.step();
         c.game.clearTrace();
         c.run(script);
-        EXPECT_TRUE(c.game.lines().empty()) << what << ": " << plain(c.game.lines())[0];
+        EXPECT_TRUE(c.game.lines().empty()) << what << ": " << c.game.plain()[0];
         EXPECT_EQ(c.step(), step) << what;
     };
     // Step 100: the girl, the hidden next button, the empty trolley's place.
@@ -1182,7 +1153,7 @@ TEST(CheckupScreen, TheAmbulanceCarriesTheBabyInAndTheCheckUpBegins) {
     game.run("expect-scene Ambulance_Hospital");
     game.clearTrace();
     game.runner().advance(kFrame);
-    const std::vector<std::string> got = plain(game.lines());
+    const std::vector<std::string> got = game.plain();
     EXPECT_EQ(got, (std::vector<std::string>{"effect stopall", "effect stopall", "host BannerShow_Header",
                                              "scene replace Basic_Hospital_Screen fade 0.5"}));
     const double arrived = game.now();

@@ -3,15 +3,13 @@
 // ways back.
 #include <gtest/gtest.h>
 
-#include <random>
-#include <regex>
 #include <string>
 #include <vector>
 
-#include "engine/runtime/Director.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Sprite.h"
 #include "support/Game.h"
+#include "support/Nodes.h"
 
 using engine::Node;
 using engine::Sprite;
@@ -19,47 +17,24 @@ using engine::Vec2;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-const char* const kPraise[13] = {"Excellent.mp3",    "thatsGreat.mp3", "awesome1.mp3",     "excellent_01.mp3",
-                                 "fantastic.mp3",    "good_job_01.mp3", "nice.mp3",        "Awesome.mp3",
-                                 "perfect-04.mp3",   "Superb.mp3",     "excellent_01.mp3", "well_done_01.mp3",
-                                 "woow_01.mp3"};
 const std::string kSelect = "effect play 10 - tools selcet.mp3";
 
 // At 1136 × 640 both placements are the identity. Panels in window space:
 // the ear inside starts at (68, 0), the wire panel at (157, 0).
 constexpr Vec2 kInside{68, 0}, kWires{157, 0};
 
-Node* screen() { return engine::director().getRunningScene()->getChildByName("EarScreen"); }
+Node* screen() { return runningScreen("EarScreen"); }
 Node* child(const std::string& name) { return screen()->getChildByName(name); }
 Node* face(const std::string& name) { return child("facePlate")->getChildByName(name); }
-Sprite* sprite(Game& g, const std::string& picture, int n = 1) { return g.runner().findSprite(picture, n); }
-
-void waitUntil(Game& game, double t) { game.runner().advance(t - game.now()); }
-
-std::vector<std::string> plain(const Game& game) {
-    static const std::regex id(" id=[0-9]+$");
-    std::vector<std::string> out;
-    for (const auto& l : game.lines()) out.push_back(std::regex_replace(l.text, id, ""));
-    return out;
-}
-
-int played(const Game& game, const std::string& text) {
-    int n = 0;
-    for (const std::string& l : plain(game)) n += l == text;
-    return n;
-}
 double timeOfPlain(const Game& game, const std::string& text) {
-    static const std::regex id(" id=[0-9]+$");
-    for (const auto& l : game.lines())
-        if (std::regex_replace(l.text, id, "") == text) return l.time;
-    return -1;
+    const std::vector<double> times = game.timesOfPlain(text);
+    return times.empty() ? -1 : times.front();
 }
 
 // Effect lines that are praise clips, in order.
 std::vector<std::string> praise(const Game& game) {
     std::vector<std::string> out;
-    for (const std::string& l : plain(game))
+    for (const std::string& l : game.plain())
         for (const char* clip : kPraise)
             if (l == std::string("effect play ") + clip) {
                 out.push_back(clip);
@@ -68,14 +43,7 @@ std::vector<std::string> praise(const Game& game) {
     return out;
 }
 
-int particles(const std::string& file) {
-    int n = 0;
-    for (Node* c : screen()->getChildren())
-        if (c->kindName() == std::string("Particles") && c->describe().find("file=" + file) == 0) ++n;
-    return n;
-}
-
-std::string at(Vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
+int particles(const std::string& file) { return int(particlesIn(screen(), file).size()); }
 
 // Moves one frame apart along a polyline, `step` pixels at a time.
 void moveAlong(Game& game, const std::vector<Vec2>& points, float step = 8) {
@@ -85,7 +53,7 @@ void moveAlong(Game& game, const std::vector<Vec2>& points, float step = 8) {
         int n = std::max(1, int(std::ceil(len / step)));
         for (int k = 1; k <= n; ++k) {
             game.runner().advance(kFrame);
-            game.run("move " + at(a + (b - a) * (float(k) / float(n))));
+            game.run("move " + xy(a + (b - a) * (float(k) / float(n)), 6));
         }
     }
 }
@@ -99,7 +67,7 @@ std::vector<Vec2> fingerFor(const std::vector<Vec2>& ballRoad) {
     return out;
 }
 void rollBall(Game& game, const std::vector<Vec2>& road) {
-    game.run("down " + at({775 + kInside.x, 235}));
+    game.run("down " + xy({775 + kInside.x, 235}, 6));
     moveAlong(game, fingerFor(road));
 }
 
@@ -117,9 +85,9 @@ std::vector<Vec2> onWindow(std::vector<Vec2> ps) {
 // One stroke through every marker of a wire, lifted on the last.
 void joinWire(Game& game, int wire) {
     const std::vector<Vec2> road = onWindow(kMarkers[size_t(wire)]);
-    game.run("down " + at(road[0]));
+    game.run("down " + xy(road[0], 6));
     moveAlong(game, road, 10);
-    game.run("up " + at(road.back()));
+    game.run("up " + xy(road.back(), 6));
 }
 
 engine::DrawNode* lineLayer(int k) {
@@ -180,22 +148,11 @@ void playStage(Game& game, Stage stage) {
 }
 
 void playTo(Game& game, Stage stage) {
-    waitUntil(game, 0.7);
+    game.advanceTo(0.7);
     for (int s = 0; s < int(stage); ++s) playStage(game, Stage(s));
 }
 
-Game earGame(uint32_t seed = 0) {
-    RunnerOptions o = Game::startingAt("EarScreen");
-    o.seed = seed;
-    return Game(o);
-}
-
-// The clip the praise cycle starts from for a seed: the screen's first draw.
-int firstPraise(uint32_t seed) {
-    std::mt19937 rng(seed);
-    int v = int(rng() % 10);
-    return v == 0 ? 10 : v;
-}
+Game earGame(uint32_t seed = 0) { return Game(Game::startingAt("EarScreen", seed)); }
 
 }  // namespace
 
@@ -207,14 +164,14 @@ TEST(EarScreen, SetUpAsksForTheBannerThenTheInterstitialAndTheFaceRunsItsExpress
     game.run("expect-scene EarScreen");
     EXPECT_FALSE(child("earInside")->isVisible());
     EXPECT_FALSE(child("wirePanel")->isVisible());
-    EXPECT_FALSE(sprite(game, "nextbutton.png")->isVisible());
+    EXPECT_FALSE(game.sprite("nextbutton.png")->isVisible());
     EXPECT_GT(child("handHint")->getPosition().x, 1136);
 
     // The holders slide in, then the hand taps down on holder A.
-    waitUntil(game, 0.65);
-    EXPECT_EQ(sprite(game, "Ear_Screen_tool1.png", 1)->getPosition(), Vec2(995, 110));
+    game.advanceTo(0.65);
+    EXPECT_EQ(game.sprite("Ear_Screen_tool1.png", 1)->getPosition(), Vec2(995, 110));
     EXPECT_EQ(child("handHint")->getPosition(), Vec2(1055, 150));
-    waitUntil(game, 0.65 + 0.4);
+    game.advanceTo(0.65 + 0.4);
     EXPECT_EQ(child("handHint")->getPosition(), Vec2(1055, 110));
 
     // Pain at 2.6 s, calm at 4.2 s, then a blink every 2 s from 5.8 s.
@@ -232,7 +189,7 @@ TEST(EarScreen, SetUpAsksForTheBannerThenTheInterstitialAndTheFaceRunsItsExpress
                           {8.0, "Ear_Screen_sadlip.png", "Ear_Screen_eyebrow.png"},
                           {9.5, "Ear_Screen_sadlip.png", "Ear_Screen_closeeye.png"}};
     for (const Look& l : looks) {
-        waitUntil(game, l.t);
+        game.advanceTo(l.t);
         SCOPED_TRACE(l.t);
         int lips = 0, brows = 0;
         for (Node* n : child("facePlate")->getChildren()) {
@@ -252,7 +209,7 @@ TEST(EarScreen, WholeTreatmentToTheNextButton) {
     const uint32_t seed = 7;
     Game game = earGame(seed);
     ASSERT_TRUE(game.start());
-    waitUntil(game, 0.7);
+    game.advanceTo(0.7);
     Node* rightEar = face("rightEar");
     Node* leftEar = face("leftEar");
     Node* hand = child("handHint");
@@ -263,90 +220,90 @@ TEST(EarScreen, WholeTreatmentToTheNextButton) {
 
     // Holders: the right ear zooms in, crying, and the laser comes.
     playStage(game, Stage::Holders);
-    EXPECT_EQ(played(game, "effect play Baby_Crying_Heavy_1_1.mp3"), 1);
+    EXPECT_EQ(game.countPlain("effect play Baby_Crying_Heavy_1_1.mp3"), 1);
     EXPECT_EQ(rightEar->getPosition(), Vec2(450, 237));
     EXPECT_FLOAT_EQ(rightEar->getScale(), 1);
-    EXPECT_EQ(sprite(game, "Ear_Screen_lasere_tool_1.png")->getPosition(), Vec2(220, 108));
+    EXPECT_EQ(game.sprite("Ear_Screen_lasere_tool_1.png")->getPosition(), Vec2(220, 108));
     EXPECT_TRUE(hand->isVisible());
 
     // Laser: the wax burns away, shrinking five times.
     playStage(game, Stage::Laser);
-    Sprite* wax = sprite(game, "Ear_Screen_dirt_3_1.png");
+    Sprite* wax = game.sprite("Ear_Screen_dirt_3_1.png");
     EXPECT_EQ(wax->getOpacity(), 0);
     EXPECT_LT(wax->getScale(), 0.5f);  // shrunk on its way out
     EXPECT_EQ(praise(game).size(), 1u);
     EXPECT_EQ(particles("bl_MackUp.plist"), 1);
-    EXPECT_TRUE((played(game, "effect play Laser_Sound.wav") > 0));
-    EXPECT_FALSE(sprite(game, "Ear_Screen_lasere_tool_1.png")->isVisible());
-    EXPECT_EQ(sprite(game, "Ear_Screen_tool4.png")->getPosition(), Vec2(220, 108));
+    EXPECT_TRUE((game.countPlain("effect play Laser_Sound.wav") > 0));
+    EXPECT_FALSE(game.sprite("Ear_Screen_lasere_tool_1.png")->isVisible());
+    EXPECT_EQ(game.sprite("Ear_Screen_tool4.png")->getPosition(), Vec2(220, 108));
 
     // Sprayer on the right ear.
     playStage(game, Stage::Sprayer);
     EXPECT_EQ(praise(game).size(), 2u);
-    EXPECT_EQ(sprite(game, "Ear_Screen_dirt_1.png", 2)->getOpacity(), 0);  // the right ear's
-    EXPECT_TRUE((played(game, "effect play shower.mp3") > 0));
-    EXPECT_EQ(sprite(game, "Ear_Screen_tool2.png")->getPosition(), Vec2(220, 108));
+    EXPECT_EQ(game.sprite("Ear_Screen_dirt_1.png", 2)->getOpacity(), 0);  // the right ear's
+    EXPECT_TRUE((game.countPlain("effect play shower.mp3") > 0));
+    EXPECT_EQ(game.sprite("Ear_Screen_tool2.png")->getPosition(), Vec2(220, 108));
 
     // Viewer: the ear inside opens over the dark backdrop.
     playStage(game, Stage::Viewer);
     EXPECT_TRUE(child("earInside")->isVisible());
-    EXPECT_TRUE(sprite(game, "BlackScreen.png")->isVisible());
-    EXPECT_FALSE(sprite(game, "Ear_Screen_tool2.png")->isVisible());
+    EXPECT_TRUE(game.sprite("BlackScreen.png")->isVisible());
+    EXPECT_FALSE(game.sprite("Ear_Screen_tool2.png")->isVisible());
 
     // Germ maze: both germs, a voice each, then the zoom out and the holders.
     clear();
     playStage(game, Stage::Maze);
     int voices = 0;
     for (const char* v : {"effect play Jums_Voice_2.mp3", "effect play Jums_Voice_3.mp3", "effect play Jums_Voice_4.mp3"})
-        voices += played(game, v);
+        voices += game.countPlain(v);
     EXPECT_EQ(voices, 2);
-    EXPECT_FALSE((played(game, "effect play Wrong_tap.wav") > 0));
+    EXPECT_FALSE((game.countPlain("effect play Wrong_tap.wav") > 0));
     EXPECT_EQ(praise(game).size(), 1u);
     EXPECT_FALSE(child("earInside")->isVisible());
-    EXPECT_FALSE(sprite(game, "Mouth_Screen_germs_5_01.png", 1)->isVisible());  // gone from the ear too
+    EXPECT_FALSE(game.sprite("Mouth_Screen_germs_5_01.png", 1)->isVisible());  // gone from the ear too
     EXPECT_EQ(rightEar->getPosition(), Vec2(478, 174));
-    EXPECT_EQ(sprite(game, "Ear_Screen_tool1.png", 1)->getPosition(), Vec2(115, 90));
+    EXPECT_EQ(game.sprite("Ear_Screen_tool1.png", 1)->getPosition(), Vec2(115, 90));
     EXPECT_TRUE(hand->isVisible());
 
     // Second holders: the left ear zooms in and the sprayer comes from the right.
     playStage(game, Stage::SecondHolders);
     EXPECT_EQ(leftEar->getPosition(), Vec2(141, 237));
-    EXPECT_EQ(sprite(game, "Ear_Screen_tool4.png")->getPosition(), Vec2(965, 108));
+    EXPECT_EQ(game.sprite("Ear_Screen_tool4.png")->getPosition(), Vec2(965, 108));
 
     clear();
     playStage(game, Stage::LeftSprayer);
     EXPECT_EQ(praise(game).size(), 1u);
-    EXPECT_EQ(sprite(game, "Ear_Screen_dirt_1.png", 1)->getOpacity(), 0);
+    EXPECT_EQ(game.sprite("Ear_Screen_dirt_1.png", 1)->getOpacity(), 0);
     EXPECT_EQ(particles("bl_MackUp.plist"), 1);  // the earlier ones are gone
     EXPECT_EQ(hand->getPosition().y, 140);       // the swipe hint over the left ear
 
     playStage(game, Stage::LeftTap);
     EXPECT_TRUE(child("wirePanel")->isVisible());
-    EXPECT_TRUE((played(game, kSelect) > 0));
+    EXPECT_TRUE((game.countPlain(kSelect) > 0));
 
     clear();
     playStage(game, Stage::Wires);
     EXPECT_EQ(praise(game).size(), 5u);  // one a wire, one at the end
     EXPECT_FALSE(child("wirePanel")->isVisible());
-    EXPECT_FALSE(sprite(game, "Ear_Screen_JointLine_Samll.png")->isVisible());
-    EXPECT_EQ(sprite(game, "Ear_Screen_wire_1_fullwire.png") != nullptr, true);
-    EXPECT_EQ(sprite(game, "Ear_Screen_wire_4_full.png") != nullptr, true);
-    EXPECT_EQ(sprite(game, "Ear_Screen_tool3.png")->getPosition(), Vec2(965, 150));
+    EXPECT_FALSE(game.sprite("Ear_Screen_JointLine_Samll.png")->isVisible());
+    EXPECT_EQ(game.sprite("Ear_Screen_wire_1_fullwire.png") != nullptr, true);
+    EXPECT_EQ(game.sprite("Ear_Screen_wire_4_full.png") != nullptr, true);
+    EXPECT_EQ(game.sprite("Ear_Screen_tool3.png")->getPosition(), Vec2(965, 150));
 
     clear();
     playStage(game, Stage::Drops);
-    EXPECT_EQ(played(game, "effect play popup_show.mp3"), 6);
-    EXPECT_EQ(sprite(game, "Ear_Screen_redish.png")->getOpacity(), 0);
-    EXPECT_EQ(played(game, "effect play cheer_star.mp3"), 1);
+    EXPECT_EQ(game.countPlain("effect play popup_show.mp3"), 6);
+    EXPECT_EQ(game.sprite("Ear_Screen_redish.png")->getOpacity(), 0);
+    EXPECT_EQ(game.countPlain("effect play cheer_star.mp3"), 1);
     EXPECT_EQ(leftEar->getPosition(), Vec2(116, 174));
-    Sprite* next = sprite(game, "nextbutton.png");
+    Sprite* next = game.sprite("nextbutton.png");
     EXPECT_TRUE(next->isVisible());
     EXPECT_LT(next->getScale(), 1.0f);  // pulsing
 
     // Nine praise clips in the cycle, from the seeded start.
     clear();
     game.run("tapsprite nextbutton.png");
-    const std::vector<std::string> got = plain(game);
+    const std::vector<std::string> got = game.plain();
     ASSERT_GE(got.size(), 3u);
     EXPECT_EQ(got[0], "effect stopall");
     EXPECT_EQ(got[1], "effect play MenuOpen.mp3");
@@ -386,14 +343,14 @@ TEST(EarScreen, TouchesInTheWrongStepDoNothing) {
         ASSERT_TRUE(game.start());
         playTo(game, c.stage);
         std::vector<int> dirt;
-        for (int n = 1; n <= 2; ++n) dirt.push_back(sprite(game, "Ear_Screen_dirt_1.png", n)->getOpacity());
-        const int wax = sprite(game, "Ear_Screen_dirt_3_1.png")->getOpacity();
+        for (int n = 1; n <= 2; ++n) dirt.push_back(game.sprite("Ear_Screen_dirt_1.png", n)->getOpacity());
+        const int wax = game.sprite("Ear_Screen_dirt_3_1.png")->getOpacity();
         game.clearTrace();
         game.run(c.script);
         EXPECT_TRUE(game.events("effect ").empty()) << game.events("effect ")[0];
         EXPECT_TRUE(game.events("scene ").empty());
-        for (int n = 1; n <= 2; ++n) EXPECT_EQ(sprite(game, "Ear_Screen_dirt_1.png", n)->getOpacity(), dirt[size_t(n - 1)]);
-        EXPECT_EQ(sprite(game, "Ear_Screen_dirt_3_1.png")->getOpacity(), wax);
+        for (int n = 1; n <= 2; ++n) EXPECT_EQ(game.sprite("Ear_Screen_dirt_1.png", n)->getOpacity(), dirt[size_t(n - 1)]);
+        EXPECT_EQ(game.sprite("Ear_Screen_dirt_3_1.png")->getOpacity(), wax);
         game.run("expect-scene EarScreen");
     }
 }
@@ -405,39 +362,39 @@ TEST(EarScreen, LightAndSprayFollowTheTarget) {
     ASSERT_TRUE(game.start());
     playTo(game, Stage::Laser);
     game.run("down 220 108");
-    EXPECT_EQ(played(game, kSelect), 1);
-    Sprite* light = sprite(game, "Ear_Screen_lasere_tool_light1.png");
-    if (!light) light = sprite(game, "Ear_Screen_lasere_tool_light2.png");
+    EXPECT_EQ(game.countPlain(kSelect), 1);
+    Sprite* light = game.sprite("Ear_Screen_lasere_tool_light1.png");
+    if (!light) light = game.sprite("Ear_Screen_lasere_tool_light2.png");
     ASSERT_NE(light, nullptr);
     Node* laser = light->getParent();
     moveAlong(game, {{220, 108}, {1050, 180}}, 40);
     EXPECT_TRUE(light->isVisible());
     EXPECT_EQ(laser->getPosition(), Vec2(970, 30));
-    EXPECT_LT(sprite(game, "Ear_Screen_dirt_3_1.png")->getOpacity(), 170);
+    EXPECT_LT(game.sprite("Ear_Screen_dirt_3_1.png")->getOpacity(), 170);
     moveAlong(game, {{1050, 180}, {600, 500}}, 40);
     EXPECT_FALSE(light->isVisible());
-    const int wax = sprite(game, "Ear_Screen_dirt_3_1.png")->getOpacity();
+    const int wax = game.sprite("Ear_Screen_dirt_3_1.png")->getOpacity();
     moveAlong(game, {{600, 500}, {500, 400}}, 10);
     EXPECT_EQ(laser->getPosition(), Vec2(420, 250));  // the tool still follows
-    EXPECT_EQ(sprite(game, "Ear_Screen_dirt_3_1.png")->getOpacity(), wax);
+    EXPECT_EQ(game.sprite("Ear_Screen_dirt_3_1.png")->getOpacity(), wax);
     game.run("up 500 400");
 
     playStage(game, Stage::Laser);
     game.run("down 220 108");
     moveAlong(game, {{220, 108}, {1040, 150}}, 40);
-    Sprite* spray = sprite(game, "Ear_Screen_Water_1.png");
-    if (!spray) spray = sprite(game, "Ear_Screen_Water_2.png");
-    if (!spray) spray = sprite(game, "Ear_Screen_Water_3.png");
+    Sprite* spray = game.sprite("Ear_Screen_Water_1.png");
+    if (!spray) spray = game.sprite("Ear_Screen_Water_2.png");
+    if (!spray) spray = game.sprite("Ear_Screen_Water_3.png");
     ASSERT_NE(spray, nullptr);
     EXPECT_TRUE(spray->isVisible());
-    EXPECT_EQ(played(game, "effect play shower.mp3"), 1);
+    EXPECT_EQ(game.countPlain("effect play shower.mp3"), 1);
     moveAlong(game, {{1040, 150}, {600, 500}}, 40);
     EXPECT_FALSE(spray->isVisible());
     game.run("wait 2");
-    EXPECT_EQ(played(game, "effect play shower.mp3"), 1);
+    EXPECT_EQ(game.countPlain("effect play shower.mp3"), 1);
     // Back on: the shower starts again.
     moveAlong(game, {{600, 500}, {1040, 150}}, 40);
-    EXPECT_EQ(played(game, "effect play shower.mp3"), 2);
+    EXPECT_EQ(game.countPlain("effect play shower.mp3"), 2);
 }
 
 // The maze: a wrong turn shakes the panel and sends the ball home with the
@@ -453,13 +410,13 @@ TEST(EarScreen, MazeWrongTurnsLettingGoAndGermDeaths) {
     // Off the passage, upwards from the entrance.
     game.clearTrace();
     rollBall(game, {{775, 255}, {775, 380}});
-    EXPECT_EQ(played(game, "effect play Wrong_tap.wav"), 1);
+    EXPECT_EQ(game.countPlain("effect play Wrong_tap.wav"), 1);
     EXPECT_EQ(ball->getPosition(), Vec2(775, 255));
     EXPECT_EQ(ball->getTag(), 1);
     const double wrong = timeOfPlain(game, "effect play Wrong_tap.wav");
     game.run("up 843 350\ntapsprite Backbutton.png");
-    EXPECT_FALSE((played(game, "effect play MenuOpen.mp3") > 0));
-    waitUntil(game, wrong + 0.6 + kFrame);
+    EXPECT_FALSE((game.countPlain("effect play MenuOpen.mp3") > 0));
+    game.advanceTo(wrong + 0.6 + kFrame);
     EXPECT_EQ(panel->getPosition(), Vec2(568, 265));
 
     // Letting go half way sends the ball back.
@@ -476,7 +433,7 @@ TEST(EarScreen, MazeWrongTurnsLettingGoAndGermDeaths) {
     ASSERT_NE(germ2, nullptr);
     EXPECT_EQ(germ2->getTag(), 2);
     rollBall(game, {{775, 255}, {520, 255}, {423, 85}, {188, 85}, {188, 400}, {412, 400}});
-    EXPECT_EQ(played(game, "effect play Wrong_tap.wav"), 1);  // only the corridors count
+    EXPECT_EQ(game.countPlain("effect play Wrong_tap.wav"), 1);  // only the corridors count
     EXPECT_TRUE(game.events("effect play Jums_Voice").empty());
     game.run("up 500 500");
 
@@ -485,8 +442,8 @@ TEST(EarScreen, MazeWrongTurnsLettingGoAndGermDeaths) {
     EXPECT_EQ(game.events("effect play Jums_Voice").size(), 1u);
     const double died = game.lines().back().time;
     game.run("up 500 500\ntapsprite Backbutton.png");
-    EXPECT_FALSE((played(game, "effect play MenuOpen.mp3") > 0));
-    waitUntil(game, died + 1.5);
+    EXPECT_FALSE((game.countPlain("effect play MenuOpen.mp3") > 0));
+    game.advanceTo(died + 1.5);
     EXPECT_TRUE(ball->isVisible());
     EXPECT_EQ(ball->getPosition(), Vec2(775, 255));
     game.run("key back");  // the key is not a touch: it still works
@@ -509,10 +466,10 @@ TEST(EarScreen, SkipButton) {
             game.run("wait 1.55\nup 500 500");
         }
         game.clearTrace();
-        game.run("tap " + at(Vec2{920, 495} + kInside));
-        EXPECT_TRUE((played(game, "effect play BtnSound.mp3") > 0));
+        game.run("tap " + xy(Vec2{920, 495} + kInside, 6));
+        EXPECT_TRUE((game.countPlain("effect play BtnSound.mp3") > 0));
         EXPECT_FALSE(child("earInside")->isVisible());
-        EXPECT_FALSE(sprite(game, "BlackScreen.png")->isVisible());
+        EXPECT_FALSE(game.sprite("BlackScreen.png")->isVisible());
         for (Node* n : face("rightEar")->getChildren())
             if (auto* s = dynamic_cast<Sprite*>(n); s && s->getPicture().rfind("Mouth_Screen_germs", 0) == 0) {
                 EXPECT_FALSE(s->isVisible());
@@ -523,7 +480,7 @@ TEST(EarScreen, SkipButton) {
         // Zoomed out, the holders back from the left, waiting for their tap.
         EXPECT_EQ(face("rightEar")->getPosition(), Vec2(478, 174));
         EXPECT_EQ(face("leftEar")->getPosition(), Vec2(116, 174));
-        EXPECT_EQ(sprite(game, "Ear_Screen_tool1.png", 1)->getPosition(), Vec2(115, 90));
+        EXPECT_EQ(game.sprite("Ear_Screen_tool1.png", 1)->getPosition(), Vec2(115, 90));
         EXPECT_TRUE(child("handHint")->isVisible());
         playStage(game, Stage::SecondHolders);
         EXPECT_EQ(face("leftEar")->getPosition(), Vec2(141, 237));
@@ -544,33 +501,33 @@ TEST(EarScreen, WireStrokes) {
 
         // From marker 2: nothing is drawn.
         game.clearTrace();
-        game.run("down " + at(m[1]));
+        game.run("down " + xy(m[1], 6));
         moveAlong(game, {m[1], m[2]}, 10);
-        game.run("up " + at(m[2]));
+        game.run("up " + xy(m[2], 6));
         EXPECT_TRUE(game.lines().empty());
         for (int k = 1; k <= 3; ++k) EXPECT_TRUE(lineLayer(k)->segments().empty());
 
         // Marker 1 to 2, then off towards 3 and lifted half way.
-        game.run("down " + at(m[0]));
+        game.run("down " + xy(m[0], 6));
         moveAlong(game, {m[0], m[1], (m[1] + m[2]) * 0.5f}, 10);
         EXPECT_EQ(lineLayer(1)->segments().size(), 1u);
         EXPECT_EQ(lineLayer(2)->segments().size(), 1u);  // the rubber band
-        game.run("up " + at((m[1] + m[2]) * 0.5f));
+        game.run("up " + xy((m[1] + m[2]) * 0.5f, 6));
         EXPECT_EQ(lineLayer(1)->segments().size(), 1u);
         EXPECT_TRUE(lineLayer(2)->segments().empty());
-        EXPECT_EQ(played(game, kSelect), 2);
+        EXPECT_EQ(game.countPlain(kSelect), 2);
 
         // On from marker 2, to marker 4 by a move or by lifting on it.
         game.clearTrace();
-        game.run("down " + at(m[1]));
+        game.run("down " + xy(m[1], 6));
         if (lifted) {
             moveAlong(game, {m[1], m[2], m[3] - Vec2{40, 0}}, 10);
-            game.run("up " + at(m[3]));
+            game.run("up " + xy(m[3], 6));
         } else {
             moveAlong(game, {m[1], m[2], m[3]}, 10);
-            game.run("up " + at(m[3]));
+            game.run("up " + xy(m[3], 6));
         }
-        EXPECT_EQ(played(game, kSelect), lifted ? 2 : 3);
+        EXPECT_EQ(game.countPlain(kSelect), lifted ? 2 : 3);
         for (int k = 1; k <= 3; ++k) EXPECT_EQ(lineLayer(k)->segments().size(), 1u) << k;
         game.run("wait 0.5");
         EXPECT_FALSE(lineLayer(1)->isVisible());
@@ -584,8 +541,8 @@ TEST(EarScreen, WireStrokes) {
         // Wire 2 is next 1.5 s later.
         game.run("wait 1.5\nwait 0.1");
         EXPECT_TRUE(lineLayer(1)->isVisible());
-        EXPECT_TRUE(sprite(game, "Ear_Screen_wire_2_arrow.png")->isVisible());
-        EXPECT_FALSE(sprite(game, "Ear_Screen_wire_1_arrow.png")->isVisible());
+        EXPECT_TRUE(game.sprite("Ear_Screen_wire_2_arrow.png")->isVisible());
+        EXPECT_FALSE(game.sprite("Ear_Screen_wire_1_arrow.png")->isVisible());
     }
 }
 
@@ -596,13 +553,13 @@ TEST(EarScreen, SprayerCaughtOnItsWayOut) {
     ASSERT_TRUE(game.start());
     playTo(game, Stage::LeftSprayer);
     game.run("dragsprite Ear_Screen_tool4.png 480 150 1\ndrag 480 150 520 40 2");
-    Sprite* dirt = sprite(game, "Ear_Screen_dirt_1.png", 1);
+    Sprite* dirt = game.sprite("Ear_Screen_dirt_1.png", 1);
     ASSERT_EQ(dirt->getOpacity(), 0);
-    Sprite* sprayer = sprite(game, "Ear_Screen_tool4.png");
+    Sprite* sprayer = game.sprite("Ear_Screen_tool4.png");
     ASSERT_TRUE(sprayer->isVisible());  // still sliding out
     game.clearTrace();
     game.run("tapsprite Ear_Screen_tool4.png");
-    EXPECT_EQ(played(game, kSelect), 1);
+    EXPECT_EQ(game.countPlain(kSelect), 1);
     game.run("wait 1");
     EXPECT_FALSE(sprayer->isVisible());
     EXPECT_FALSE(child("handHint")->isVisible());  // no hint: the washing is back
@@ -628,7 +585,7 @@ TEST(EarScreen, BackButtonAndKeyToTheCheckUp) {
             playTo(game, stage);
             game.clearTrace();
             game.run(button ? "tapsprite Backbutton.png" : "key back");
-            const std::vector<std::string> got = plain(game);
+            const std::vector<std::string> got = game.plain();
             std::vector<std::string> head = {"effect stopall"};
             if (button) head.push_back("effect play MenuOpen.mp3");
             ASSERT_GE(got.size(), head.size() + 2);

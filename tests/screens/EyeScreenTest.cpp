@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <random>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -16,12 +14,12 @@
 #include "engine/scene/Particles.h"
 #include "engine/scene/Sprite.h"
 #include "support/Game.h"
+#include "support/Nodes.h"
 
 using engine::Vec2;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
 constexpr double kSlideIn = 0.65;         // eye openers to the edges of the eyes
 constexpr double kOpening = 1.3;          // openers on, eyes wide: step 6
 constexpr double kToolsIn = 0.65;         // trolley and tray
@@ -35,73 +33,32 @@ constexpr double kClosing = 0.65 + 0.45;  // openers off: step 10
 const Vec2 kTear[2] = {{476, 148}, {639, 148}};
 const Vec2 kEyeDrop[2] = {{476, 163}, {639, 163}};
 
-const char* const kPraise[13] = {"Excellent.mp3",   "thatsGreat.mp3",   "awesome1.mp3", "excellent_01.mp3",
-                                 "fantastic.mp3",   "good_job_01.mp3",  "nice.mp3",     "Awesome.mp3",
-                                 "perfect-04.mp3",  "Superb.mp3",       "excellent_01.mp3",
-                                 "well_done_01.mp3", "woow_01.mp3"};
-
-// The praise index a seed gives: the set-up's first draw, modulo 10, 0 read as 10.
-int firstPraise(uint32_t seed) {
-    std::mt19937 mt(seed);
-    const int v = int(mt() % 10);
-    return v == 0 ? 10 : v;
-}
-
-std::string xy(Vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
 // Down, one move and up at one point: the tool in hand jumps there.
-std::string press(Vec2 p) { return "down " + xy(p) + "\nmove " + xy(p) + "\nup " + xy(p); }
+std::string press(Vec2 p) { return "down " + xy(p, 6) + "\nmove " + xy(p, 6) + "\nup " + xy(p, 6); }
 // A finger held at p for n frames, one move a frame.
 std::string rub(Vec2 p, int frames) {
-    return "drag " + xy(p) + " " + xy(p) + " " + std::to_string(frames / 60.0);
+    return "drag " + xy(p, 6) + " " + xy(p, 6) + " " + std::to_string(frames / 60.0);
 }
 
-engine::Node* screen() { return engine::director().getRunningScene()->getChildByName("EyeScreen"); }
+engine::Node* screen() { return runningScreen("EyeScreen"); }
 engine::Node* named(const std::string& name) { return screen()->getChildByName(name); }
 
-std::vector<engine::Node*> particles() {
-    std::vector<engine::Node*> out;
-    for (engine::Node* child : screen()->getChildren())
-        if (dynamic_cast<engine::ParticleSystem*>(child)) out.push_back(child);
-    return out;
-}
+std::vector<engine::ParticleSystem*> particles() { return particlesIn(screen()); }
 
 // The eye screen from its set-up, driven step by step.
 struct EyeRun {
     Game game;
-    explicit EyeRun(uint32_t seed = 0) : game(options(seed)) {}
-    static RunnerOptions options(uint32_t seed) {
-        RunnerOptions o = Game::startingAt("EyeScreen");
-        o.seed = seed;
-        return o;
-    }
+    explicit EyeRun(uint32_t seed = 0) : game(Game::startingAt("EyeScreen", seed)) {}
 
-    // The lines since the last clearTrace, without effect ids.
-    std::vector<std::string> trace() const {
-        static const std::regex id(" id=[0-9]+$");
-        std::vector<std::string> out;
-        for (const auto& l : game.lines()) out.push_back(std::regex_replace(l.text, id, ""));
-        return out;
-    }
-    std::vector<double> timesStarting(const std::string& prefix) const {
-        std::vector<double> out;
-        for (const auto& l : game.lines())
-            if (l.text.rfind(prefix, 0) == 0) out.push_back(l.time);
-        return out;
-    }
-    // Trace times have three decimals.
     void expectTimesOf(const std::string& prefix, const std::vector<double>& want) const {
-        const std::vector<double> got = timesStarting(prefix);
-        ASSERT_EQ(got.size(), want.size()) << prefix;
-        for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], want[i], 0.0006) << prefix << " #" << i;
+        SCOPED_TRACE(prefix);
+        expectTimes(game.timesStarting(prefix), want);
     }
 
-    engine::Sprite* sprite(const std::string& picture, int n = 1) { return game.runner().findSprite(picture, n); }
-    engine::Sprite* eye(int side) { return sprite("Eye_Screen_big_eye_left_1.png", side == 0 ? 1 : 3); }
+    engine::Sprite* eye(int side) { return game.sprite("Eye_Screen_big_eye_left_1.png", side == 0 ? 1 : 3); }
     engine::Node* eyePart(int side, const std::string& picture, int n = 1) {
-        int seen = 0;
-        for (engine::Node* child : eye(side)->getChildren())
-            if (auto* s = dynamic_cast<engine::Sprite*>(child); s && s->getPicture() == picture && ++seen == n) return s;
-        return nullptr;
+        const std::vector<engine::Sprite*> parts = spritesShowing(eye(side), picture);
+        return size_t(n) <= parts.size() ? parts[size_t(n - 1)] : nullptr;
     }
     engine::Node* pupil(int side) { return eyePart(side, "Eye_Screen_big_eye_left_eye.png"); }
     engine::Node* tear(int side) { return eyePart(side, "Eye_Screen_cryingdrop.png"); }
@@ -177,17 +134,17 @@ TEST(EyeScreen, SetUpAsksForBannerAndInterstitialAndPointsAtLampOne) {
     run.start();
     Game& game = run.game;
     EXPECT_TRUE(game.events("missing ").empty()) << game.events("missing ")[0];
-    std::vector<std::string> got = run.trace();
+    std::vector<std::string> got = run.game.plain();
     ASSERT_GE(got.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(got.end() - 3, got.end()),
               (std::vector<std::string>{"host BannerShow_Header", "host IntertialCall", "scene run EyeScreen"}));
-    EXPECT_FALSE(run.sprite("nextbutton.png")->isVisible());
+    EXPECT_FALSE(run.game.sprite("nextbutton.png")->isVisible());
     EXPECT_EQ(hand(), Vec2(260, 325));  // lamp 1 + (40, 40)
     run.wait(0.4);
     EXPECT_EQ(hand(), Vec2(260, 285));
     EXPECT_TRUE(named("handHint")->isVisible());
     // The room is dimmed for good.
-    EXPECT_EQ(run.sprite("BlackScreen.png")->getOpacity(), 120);
+    EXPECT_EQ(run.game.sprite("BlackScreen.png")->getOpacity(), 120);
 }
 
 // The whole treatment from the set-up: every step's sounds, hints, ticks and
@@ -200,17 +157,17 @@ TEST(EyeScreen, WholeTreatment) {
     // Lamps: switch 1 moves the hint to lamp 2, switch 2 brings the openers.
     game.clearTrace();
     game.run("tapsprite Eye_Screen_Switch_Off.png 1");
-    EXPECT_EQ(run.sprite("Eye_Screen_bulob_light.png", 1)->getPosition(), Vec2(220, 285));
+    EXPECT_EQ(run.game.sprite("Eye_Screen_bulob_light.png", 1)->getPosition(), Vec2(220, 285));
     EXPECT_EQ(hand(), Vec2(913 + 40, 302 + 40));
     game.run("tapsprite Eye_Screen_Switch_Off.png 1");
-    EXPECT_EQ(run.sprite("Eye_Screen_bulob_light.png", 2)->getPosition(), Vec2(913, 302));
-    EXPECT_TRUE(run.sprite("Eye_Screen_bulob_light.png", 2)->isFlippedX());
+    EXPECT_EQ(run.game.sprite("Eye_Screen_bulob_light.png", 2)->getPosition(), Vec2(913, 302));
+    EXPECT_TRUE(run.game.sprite("Eye_Screen_bulob_light.png", 2)->isFlippedX());
     EXPECT_FALSE(named("handHint")->isVisible());
-    EXPECT_EQ(run.trace(), (std::vector<std::string>{"effect play button_release.mp3", "effect play button_release.mp3"}));
-    EXPECT_EQ(run.sprite("Eye_Screen_eyetool_1.png", 4)->getPosition(), Vec2(1386, 105));
+    EXPECT_EQ(run.game.plain(), (std::vector<std::string>{"effect play button_release.mp3", "effect play button_release.mp3"}));
+    EXPECT_EQ(run.game.sprite("Eye_Screen_eyetool_1.png", 4)->getPosition(), Vec2(1386, 105));
     run.wait(kSlideIn);
-    EXPECT_EQ(run.sprite("Eye_Screen_eyetool_1.png", 1)->getPosition(), Vec2(-40, 305));
-    EXPECT_EQ(run.sprite("Eye_Screen_eyetool_1.png", 4)->getPosition(), Vec2(1176, 105));
+    EXPECT_EQ(run.game.sprite("Eye_Screen_eyetool_1.png", 1)->getPosition(), Vec2(-40, 305));
+    EXPECT_EQ(run.game.sprite("Eye_Screen_eyetool_1.png", 4)->getPosition(), Vec2(1176, 105));
     EXPECT_EQ(hand(), Vec2(240, 245));  // opener 1 + (280, -60)
 
     // Openers on: the eyes open wide and cry, then the tools come in.
@@ -222,12 +179,12 @@ TEST(EyeScreen, WholeTreatment) {
     EXPECT_FLOAT_EQ(run.eye(1)->getScale(), 1.1f);
     EXPECT_TRUE(run.tear(0)->isVisible() && run.tear(1)->isVisible());
     run.wait(kToolsIn);
-    EXPECT_EQ(run.sprite("Eye_Screen_eyetool1.png", 1)->getPosition(), Vec2(243, 313));
-    EXPECT_EQ(run.sprite("Eye_Screen_eyetool1.png", 4)->getPosition(), Vec2(880, 50));
+    EXPECT_EQ(run.game.sprite("Eye_Screen_eyetool1.png", 1)->getPosition(), Vec2(243, 313));
+    EXPECT_EQ(run.game.sprite("Eye_Screen_eyetool1.png", 4)->getPosition(), Vec2(880, 50));
     EXPECT_EQ(named("trolley")->getPosition(), Vec2(135, 65));
     EXPECT_EQ(named("tray")->getPosition(), Vec2(1015, 45));
     EXPECT_EQ(hand(), Vec2(285, 115));  // trolley + (150, 50)
-    EXPECT_EQ(run.trace(), (std::vector<std::string>{"effect play tap.mp3", "effect play Baby_Crying_Heavy_1_1.mp3"}));
+    EXPECT_EQ(run.game.plain(), (std::vector<std::string>{"effect play tap.mp3", "effect play Baby_Crying_Heavy_1_1.mp3"}));
     run.expectTimesOf("effect play Baby_Crying_Heavy_1_1.mp3", {opened + kOpening});
 
     // The tissue: each tear takes 235 rubs, with the wipe sound while rubbing.
@@ -240,7 +197,7 @@ TEST(EyeScreen, WholeTreatment) {
     game.run(rub(kTear[1], 240));
     EXPECT_FALSE(run.tear(0)->isVisible() || run.tear(1)->isVisible());
     const int praise = firstPraise(0);
-    EXPECT_EQ(run.trace(), (std::vector<std::string>{
+    EXPECT_EQ(run.game.plain(), (std::vector<std::string>{
                                "effect play tap.mp3", "effect play Mask.mp3 loop",
                                std::string("effect play ") + kPraise[praise - 1], "effect play positive_ding_1.mp3",
                                "effect stop",  // the finger left the wiped tear
@@ -248,7 +205,7 @@ TEST(EyeScreen, WholeTreatment) {
                                "effect play positive_ding_1.mp3",
                                "effect stop",  // both wiped
                            }));
-    EXPECT_TRUE(run.sprite("kitchen_playarea_Done.png", 2)->isVisible());  // the tissue tick
+    EXPECT_TRUE(run.game.sprite("kitchen_playarea_Done.png", 2)->isVisible());  // the tissue tick
     ASSERT_EQ(particles().size(), 1u);  // each burst lasts 3 s
     EXPECT_EQ(particles()[0]->getPosition(), Vec2(635, 180));
     run.wait(1.0);
@@ -259,15 +216,15 @@ TEST(EyeScreen, WholeTreatment) {
     game.clearTrace();
     run.dropEyes();
     EXPECT_FALSE(run.redPatch(0)->isVisible() || run.redPatch(1)->isVisible());
-    EXPECT_EQ(run.trace(), (std::vector<std::string>{
+    EXPECT_EQ(run.game.plain(), (std::vector<std::string>{
                                "effect play tap.mp3", "effect play popup_show.mp3", "effect play popup_show.mp3",
                                "effect play popup_show.mp3", "effect play positive_ding_1.mp3",
                                "effect play popup_show.mp3", "effect play popup_show.mp3",
                                "effect play popup_show.mp3", "effect play positive_ding_1.mp3"}));
     EXPECT_FALSE(named("dropBottle")->isVisible());
     EXPECT_GT(named("dropBottle")->getPosition().x, 10000);
-    EXPECT_TRUE(run.sprite("kitchen_playarea_Done.png", 3)->isVisible());  // the drops tick
-    EXPECT_EQ(run.sprite("Eye_Screen_eyedrop_bottle.png", 1)->getColor(), (engine::Color3{128, 128, 128}));
+    EXPECT_TRUE(run.game.sprite("kitchen_playarea_Done.png", 3)->isVisible());  // the drops tick
+    EXPECT_EQ(run.game.sprite("Eye_Screen_eyedrop_bottle.png", 1)->getColor(), (engine::Color3{128, 128, 128}));
     ASSERT_EQ(particles().size(), 1u);  // each burst lasts 3 s
     EXPECT_EQ(particles()[0]->getPosition(), Vec2(635, 180));
 
@@ -282,9 +239,9 @@ TEST(EyeScreen, WholeTreatment) {
         want.push_back("effect play Jums_Voice_" + voices[2 * k + 1] + ".mp3");
         want.push_back("effect play positive_ding_1.mp3");
     }
-    EXPECT_EQ(run.trace(), want);
+    EXPECT_EQ(run.game.plain(), want);
     EXPECT_FALSE(named("laser")->isVisible());
-    EXPECT_TRUE(run.sprite("kitchen_playarea_Done.png", 1)->isVisible());  // the laser tick
+    EXPECT_TRUE(run.game.sprite("kitchen_playarea_Done.png", 1)->isVisible());  // the laser tick
     EXPECT_EQ(particles().back()->getPosition(), Vec2(623, 210));
 
     // All clean: the tools leave and the hand points at opener 3.
@@ -295,24 +252,24 @@ TEST(EyeScreen, WholeTreatment) {
     game.clearTrace();
     game.run("tapsprite Eye_Screen_eyetool1.png 3");
     run.wait(kClosing);
-    EXPECT_EQ(run.trace(), (std::vector<std::string>{"effect play tap.mp3", "effect play Baby_Crying_Heavy_1_1.mp3"}));
+    EXPECT_EQ(run.game.plain(), (std::vector<std::string>{"effect play tap.mp3", "effect play Baby_Crying_Heavy_1_1.mp3"}));
     EXPECT_FALSE(named("trolley")->isVisible() || named("tray")->isVisible());
-    EXPECT_TRUE(run.sprite("Eye_Screen_halfeye_1.png")->isVisible());
+    EXPECT_TRUE(run.game.sprite("Eye_Screen_halfeye_1.png")->isVisible());
     EXPECT_FLOAT_EQ(run.eye(0)->getScale(), 0.78f);
     EXPECT_EQ(hand(), Vec2(260, 325));
 
     // Lamps off: the next button pulses and she smiles.
     game.clearTrace();
     run.lampsOff();
-    EXPECT_EQ(run.sprite("Eye_Screen_bulb.png", 2)->getPosition(), Vec2(913, 302));
-    EXPECT_EQ(run.trace(), (std::vector<std::string>{"effect play button_release.mp3", "effect play button_release.mp3",
+    EXPECT_EQ(run.game.sprite("Eye_Screen_bulb.png", 2)->getPosition(), Vec2(913, 302));
+    EXPECT_EQ(run.game.plain(), (std::vector<std::string>{"effect play button_release.mp3", "effect play button_release.mp3",
                                                      "effect play cheer_star.mp3"}));
-    EXPECT_NE(run.sprite("Eye_Screen_sad_1.png"), nullptr);
+    EXPECT_NE(run.game.sprite("Eye_Screen_sad_1.png"), nullptr);
     EXPECT_FALSE(named("handHint")->isVisible());
     run.wait(0.35);
-    for (int i = 1; i <= 4; ++i) EXPECT_FALSE(run.sprite("Eye_Screen_eyetool_1.png", i)->isVisible()) << i;
-    EXPECT_TRUE(run.sprite("nextbutton.png")->isVisible());
-    EXPECT_FLOAT_EQ(run.sprite("nextbutton.png")->getScale(), 0.85f);
+    for (int i = 1; i <= 4; ++i) EXPECT_FALSE(run.game.sprite("Eye_Screen_eyetool_1.png", i)->isVisible()) << i;
+    EXPECT_TRUE(run.game.sprite("nextbutton.png")->isVisible());
+    EXPECT_FLOAT_EQ(run.game.sprite("nextbutton.png")->getScale(), 0.85f);
 
     // Next: the three drink keys are reset and the kitchen opens.
     auto& settings = engine::director().settings();
@@ -322,7 +279,7 @@ TEST(EyeScreen, WholeTreatment) {
     game.run("tapsprite nextbutton.png");
     const std::vector<std::string> head = {"effect stopall", "effect play MenuOpen.mp3", "settings set JuiceYes 0",
                                            "settings set MilkYes 0", "settings set SyrupYes 0"};
-    const std::vector<std::string> got = run.trace();
+    const std::vector<std::string> got = run.game.plain();
     ASSERT_GE(got.size(), head.size() + 1);
     EXPECT_EQ(std::vector<std::string>(got.begin(), got.begin() + 5), head);
     if (SceneManager::lookup("Baby_Drink_Screen") == SceneManager::Lookup::NotBuiltYet)
@@ -345,15 +302,15 @@ TEST(EyeScreen, PraiseCycleFromSeededStart) {
             run.toStep6();
             run.wipeTears();
             std::vector<std::string> praise;
-            for (const std::string& line : run.trace())
+            for (const std::string& line : run.game.plain())
                 if (std::find_if(std::begin(kPraise), std::end(kPraise), [&](const char* clip) {
                         return line == std::string("effect play ") + clip;
                     }) != std::end(kPraise))
                     praise.push_back(line);
             EXPECT_EQ(praise, (std::vector<std::string>{std::string("effect play ") + kPraise[v - 1],
                                                         std::string("effect play ") + kPraise[v % 13]}));
-            if (round == 0) first = run.trace();
-            else EXPECT_EQ(run.trace(), first);
+            if (round == 0) first = run.game.plain();
+            else EXPECT_EQ(run.game.plain(), first);
         }
     }
 }
@@ -366,7 +323,7 @@ TEST(EyeScreen, LampSwitches) {
         EyeRun run;
         run.start();
         run.game.run("tapsprite Eye_Screen_Switch_Off.png 2");
-        EXPECT_EQ(run.sprite("Eye_Screen_bulb.png", 1)->getPosition(), Vec2(220, 285));  // lamp 1, unlit
+        EXPECT_EQ(run.game.sprite("Eye_Screen_bulb.png", 1)->getPosition(), Vec2(220, 285));  // lamp 1, unlit
         run.openersOn();
         run.wipeTears();
         run.dropEyes();
@@ -377,8 +334,8 @@ TEST(EyeScreen, LampSwitches) {
         EXPECT_TRUE(run.game.lines().empty());
         EXPECT_EQ(hand(), Vec2(260, 325));
         run.game.run("tapsprite Eye_Screen_Switch_On.png 1");  // switch 2
-        EXPECT_EQ(run.trace(), (std::vector<std::string>{"effect play button_release.mp3", "effect play cheer_star.mp3"}));
-        EXPECT_EQ(run.sprite("Eye_Screen_bulb.png", 2)->getPosition(), Vec2(913, 302));
+        EXPECT_EQ(run.game.plain(), (std::vector<std::string>{"effect play button_release.mp3", "effect play cheer_star.mp3"}));
+        EXPECT_EQ(run.game.sprite("Eye_Screen_bulb.png", 2)->getPosition(), Vec2(913, 302));
     }
     {
         SCOPED_TRACE("switch 1 twice, on and off");
@@ -396,15 +353,15 @@ TEST(EyeScreen, LampSwitches) {
         run.openersOff();
         run.game.clearTrace();
         run.game.run("tapsprite Eye_Screen_Switch_On.png 1");  // switch 1 off
-        EXPECT_EQ(run.trace(), (std::vector<std::string>{"effect play button_release.mp3"}));
-        EXPECT_EQ(run.sprite("Eye_Screen_bulb.png", 1)->getPosition(), Vec2(220, 285));
+        EXPECT_EQ(run.game.plain(), (std::vector<std::string>{"effect play button_release.mp3"}));
+        EXPECT_EQ(run.game.sprite("Eye_Screen_bulb.png", 1)->getPosition(), Vec2(220, 285));
         EXPECT_EQ(hand(), Vec2(953, 342));  // lamp 2 + (40, 40)
         run.game.clearTrace();
         run.game.run("tapsprite Eye_Screen_Switch_Off.png 1");  // switch 1 again: nothing
         EXPECT_TRUE(run.game.lines().empty());
-        EXPECT_FALSE(run.sprite("nextbutton.png")->isVisible());
+        EXPECT_FALSE(run.game.sprite("nextbutton.png")->isVisible());
         run.game.run("tapsprite Eye_Screen_Switch_On.png 1");  // switch 2 off: the end
-        EXPECT_EQ(run.trace(), (std::vector<std::string>{"effect play button_release.mp3", "effect play cheer_star.mp3"}));
+        EXPECT_EQ(run.game.plain(), (std::vector<std::string>{"effect play button_release.mp3", "effect play cheer_star.mp3"}));
     }
 }
 
@@ -424,7 +381,7 @@ TEST(EyeScreen, TouchesInTheWrongStepDoNothing) {
         for (const std::string& t : touches) {
             run.game.clearTrace();
             if (run.game.status(t) == 2) continue;  // no such sprite in this step
-            EXPECT_TRUE(run.game.lines().empty()) << t << ": " << ::testing::PrintToString(run.trace());
+            EXPECT_TRUE(run.game.lines().empty()) << t << ": " << ::testing::PrintToString(run.game.plain());
         }
     };
     EyeRun run;
@@ -473,11 +430,11 @@ TEST(EyeScreen, TissueRubsEachTear235Times) {
     Game& game = run.game;
     game.run("tap 935 125");
     EXPECT_TRUE(named("tissue")->isVisible());
-    EXPECT_FALSE(run.sprite("Eye_Screen_tissuepaper.png", 1)->isVisible());  // the tray's
+    EXPECT_FALSE(run.game.sprite("Eye_Screen_tissuepaper.png", 1)->isVisible());  // the tray's
     game.clearTrace();
     game.run(rub(kTear[1], 200));  // the right one first
     EXPECT_EQ(run.tear(1)->getOpacity(), 55);
-    EXPECT_EQ(run.trace(), (std::vector<std::string>{"effect play Mask.mp3 loop", "effect stop"}));  // lifted
+    EXPECT_EQ(run.game.plain(), (std::vector<std::string>{"effect play Mask.mp3 loop", "effect stop"}));  // lifted
     game.clearTrace();
     game.run("drag 639 300 639 300 0.5");  // above the tear
     EXPECT_TRUE(game.lines().empty());
@@ -485,25 +442,25 @@ TEST(EyeScreen, TissueRubsEachTear235Times) {
     EXPECT_EQ(run.tear(1)->getOpacity(), 21);
     EXPECT_TRUE(run.tear(1)->isVisible());
     game.clearTrace();
-    game.run("down " + xy(kTear[1]) + "\nmove " + xy(kTear[1]));
+    game.run("down " + xy(kTear[1], 6) + "\nmove " + xy(kTear[1], 6));
     EXPECT_FALSE(run.tear(1)->isVisible());
     EXPECT_EQ(run.tear(1)->getOpacity(), 0);
-    std::vector<std::string> got = run.trace();
+    std::vector<std::string> got = run.game.plain();
     ASSERT_EQ(got.size(), 3u);
     EXPECT_EQ(got[0], "effect play Mask.mp3 loop");
     EXPECT_EQ(got[2], "effect play positive_ding_1.mp3");
     // The wiped tear takes no more rubs; sliding on to the other one wipes it.
     game.clearTrace();
-    game.run("move " + xy(kTear[1]) + "\nmove 560 300");
-    EXPECT_EQ(run.trace(), (std::vector<std::string>{"effect stop"}));
+    game.run("move " + xy(kTear[1], 6) + "\nmove 560 300");
+    EXPECT_EQ(run.game.plain(), (std::vector<std::string>{"effect stop"}));
     EXPECT_EQ(run.tear(0)->getOpacity(), 255);
-    for (int i = 0; i < 235; ++i) game.run("move " + xy(kTear[0]));
+    for (int i = 0; i < 235; ++i) game.run("move " + xy(kTear[0], 6));
     EXPECT_FALSE(run.tear(0)->isVisible());
     EXPECT_EQ(named("tissue")->getTag(), 2);
     // Put away: it cannot be taken again.
     run.wait(1.0);
     game.clearTrace();
-    game.run("up " + xy(kTear[0]) + "\ntap 935 125\ntap 1500 200");
+    game.run("up " + xy(kTear[0], 6) + "\ntap 935 125\ntap 1500 200");
     EXPECT_TRUE(game.lines().empty());
 }
 
@@ -519,17 +476,17 @@ TEST(EyeScreen, ToolsTakenWhileTheEyesOpen) {
     game.run("tapsprite Eye_Screen_eyetool_1.png 1\nwait 0.2");
     game.clearTrace();
     game.run("tap 935 125");
-    EXPECT_EQ(run.trace(), (std::vector<std::string>{"effect play tap.mp3"}));
+    EXPECT_EQ(run.game.plain(), (std::vector<std::string>{"effect play tap.mp3"}));
     game.run(rub(kTear[0], 30));
     EXPECT_EQ(named("tissue")->getTag(), 1);
-    EXPECT_FALSE(run.sprite("kitchen_playarea_Done.png", 2)->isVisible());
+    EXPECT_FALSE(run.game.sprite("kitchen_playarea_Done.png", 2)->isVisible());
     run.wait(kOpening + kToolsIn);
     // Held all along: the tray's arrival shows the ring at the left tear.
-    EXPECT_EQ(run.sprite("Hosp_BasicScreen_round_indicator.png")->getPosition(), Vec2(210, 130));
+    EXPECT_EQ(run.game.sprite("Hosp_BasicScreen_round_indicator.png")->getPosition(), Vec2(210, 130));
     game.run(rub(kTear[0], 240));
     game.run(rub(kTear[1], 240));
     EXPECT_FALSE(run.tear(0)->isVisible() || run.tear(1)->isVisible());
-    EXPECT_TRUE(run.sprite("kitchen_playarea_Done.png", 2)->isVisible());
+    EXPECT_TRUE(run.game.sprite("kitchen_playarea_Done.png", 2)->isVisible());
     EXPECT_EQ(named("tissue")->getTag(), 2);
 }
 
@@ -543,7 +500,7 @@ TEST(EyeScreen, EyeDrops) {
     game.clearTrace();
     game.run("tap 1060 170");
     EXPECT_EQ(hand(), Vec2(560, 185));  // the left eye first
-    EXPECT_EQ(run.sprite("Hosp_BasicScreen_round_indicator.png")->getPosition(), Vec2(215, 285));
+    EXPECT_EQ(run.game.sprite("Hosp_BasicScreen_round_indicator.png")->getPosition(), Vec2(215, 285));
     const double start = game.now();
     game.run("drag 1060 170 476 163");
     const double first = start + 20 * kFrame;  // the 20th move of 30 reaches the right eye
@@ -572,8 +529,8 @@ TEST(EyeScreen, EyeDrops) {
     EXPECT_FLOAT_EQ(named("dropBottle")->getRotation(), -90);
     run.waitUntil(second + kDrops);
     EXPECT_FALSE(named("dropBottle")->isVisible());
-    EXPECT_FALSE(run.sprite("Hosp_BasicScreen_round_indicator.png")->isVisible());
-    EXPECT_TRUE(run.sprite("kitchen_playarea_Done.png", 3)->isVisible());
+    EXPECT_FALSE(run.game.sprite("Hosp_BasicScreen_round_indicator.png")->isVisible());
+    EXPECT_TRUE(run.game.sprite("kitchen_playarea_Done.png", 3)->isVisible());
     EXPECT_EQ(particles().back()->getPosition(), Vec2(485, 180));
 }
 
@@ -611,12 +568,12 @@ TEST(EyeScreen, LaserBurnsTheSixSpecks) {
         if (k == 0) {
             game.clearTrace();
             const Vec2 p = run.laserFinger(0);  // burnt already
-            game.run("down 1000 500\nmove " + xy(p) + "\nup " + xy(p));
+            game.run("down 1000 500\nmove " + xy(p, 6) + "\nup " + xy(p, 6));
             EXPECT_TRUE(game.lines().empty());
         }
     }
     EXPECT_FALSE(named("laser")->isVisible());
-    EXPECT_TRUE(run.sprite("kitchen_playarea_Done.png", 1)->isVisible());
+    EXPECT_TRUE(run.game.sprite("kitchen_playarea_Done.png", 1)->isVisible());
 }
 
 // Both pupils look towards the finger in window-pixel bands.
@@ -634,7 +591,7 @@ TEST(EyeScreen, GazeFollowsTheTool) {
     run.toStep6();
     run.game.run("tap 935 125\ndown 1000 500");
     for (const Case& c : cases) {
-        run.game.run("move " + xy(c.finger));
+        run.game.run("move " + xy(c.finger, 6));
         for (int side = 0; side < 2; ++side)
             EXPECT_EQ(run.pupil(side)->getPosition(), c.pupil) << c.finger.x << "," << c.finger.y << " eye " << side;
     }
@@ -661,7 +618,7 @@ TEST(EyeScreen, BackMoves) {
             Game& game = run.game;
             game.clearTrace();
             game.run(button ? "tapsprite Backbutton.png" : "key back");
-            std::vector<std::string> got = run.trace();
+            std::vector<std::string> got = run.game.plain();
             if (button && when == When::Drops) {
                 EXPECT_TRUE(got.empty());
                 continue;

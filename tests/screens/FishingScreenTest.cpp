@@ -14,21 +14,19 @@
 
 #include "app/Globals.h"
 #include "app/SceneManager.h"
-#include "engine/runtime/Director.h"
 #include "engine/scene/Grid.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/ProgressBar.h"
 #include "engine/scene/Sprite.h"
 #include "support/Game.h"
+#include "support/Nodes.h"
 
 using engine::Node;
 using engine::Sprite;
 using engine::Vec2;
 
 namespace {
-
-constexpr double kFrame = 1.0 / 60;
 
 // At 1136 × 640 every placement is the design point.
 constexpr Vec2 kPlay{566.75f, 220};     // the play button: (179, 0) in the pop-up, scaled 1.25
@@ -41,21 +39,8 @@ constexpr Vec2 kHintRod{713, 383}, kHintPond{455, 495}, kHintBasket{80, 520};
 const char* kVoices[5] = {"Jums_Voice_1.mp3", "Jums_Voice_2.mp3", "Jums_Voice_3.mp3", "Jums_Voice_4.mp3",
                           "Jums_Voice_5.mp3"};
 
-std::string xy(Vec2 p) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.3f %.3f", double(p.x), double(p.y));
-    return buf;
-}
-
-Node* findNamed(Node* root, const std::string& name) {
-    if (!root) return nullptr;
-    if (root->getName() == name) return root;
-    for (Node* child : root->getChildren())
-        if (Node* found = findNamed(child, name)) return found;
-    return nullptr;
-}
-Node* screen() { return findNamed(engine::director().getRunningScene(), "Fish_Catch"); }
-Sprite* sprite(const std::string& name) { return dynamic_cast<Sprite*>(findNamed(screen(), name)); }
+Node* screen() { return runningScreen("Fish_Catch"); }
+Sprite* sprite(const std::string& name) { return spriteNamed(screen(), name); }
 Sprite* fish(int k) { return sprite("fish" + std::to_string(k)); }
 Sprite* mouth(int k) { return sprite("mouth" + std::to_string(k)); }
 Sprite* hole(int k) { return sprite("hole" + std::to_string(k)); }
@@ -71,7 +56,6 @@ std::string counter() {
 }
 size_t basketCount() { return sprite("basket")->childCount(); }
 
-Vec2 centre(const Node* n) { return n->getParent()->convertToWorldSpace(n->getBoundingBox().center()); }
 // The finger that puts the hook on fish k's hole marker.
 Vec2 hookOver(int k) { return centre(findNamed(screen(), "holeMarker" + std::to_string(k))) - kHookFromFinger; }
 
@@ -79,17 +63,7 @@ bool hookable(int k) {
     return mouth(k)->getTag() == 2 && hole(k)->getTag() == 2 && state(k) == 1 && sprite("line")->getTag() == 1;
 }
 
-int played(const Game& g, const std::string& text) {
-    const auto all = g.plain();
-    return int(std::count(all.begin(), all.end(), text));
-}
-
-std::vector<std::string> effectPlays(const Game& g) {
-    std::vector<std::string> out;
-    for (const std::string& l : g.plain())
-        if (l.rfind("effect play Jums_Voice_", 0) == 0) out.push_back(l);
-    return out;
-}
+std::vector<std::string> effectPlays(const Game& g) { return g.plainEvents("effect play Jums_Voice_"); }
 
 uint32_t firstDraw(uint32_t seed) { return std::mt19937(seed)(); }
 
@@ -394,7 +368,7 @@ TEST_F(Fishing, CatchVoicesPlayEachOnceInEveryCycleOfFive) {
             std::set<std::string> heard(voices.begin() + long(cycle * 5), voices.begin() + long(cycle * 5 + 5));
             EXPECT_EQ(heard.size(), 5u) << "seed " << seed << " cycle " << cycle;
         }
-        for (const char* v : kVoices) EXPECT_EQ(played(*g, std::string("effect play ") + v), 2);
+        for (const char* v : kVoices) EXPECT_EQ(g->countPlain(std::string("effect play ") + v), 2);
         // The tenth fish drops the leading zero.
         EXPECT_EQ(counter().substr(0, 3), "10/");
     }
@@ -435,8 +409,8 @@ TEST_F(Fishing, CompletePopupGivesStarsBySecondsLeft) {
         int grown = 0;
         for (int i = 1; i <= 3; ++i) grown += sprite("star" + std::to_string(i))->getScale() == 1.0f;
         EXPECT_EQ(grown, c.stars) << c.seconds << " s left";
-        EXPECT_EQ(played(*g, "effect play Level_Finish.mp3"), c.stars) << c.seconds << " s left";
-        EXPECT_EQ(played(*g, "effect play cheer_star.mp3"), 1);
+        EXPECT_EQ(g->countPlain("effect play Level_Finish.mp3"), c.stars) << c.seconds << " s left";
+        EXPECT_EQ(g->countPlain("effect play cheer_star.mp3"), 1);
         EXPECT_FLOAT_EQ(sprite("panel")->getScale(), 1.1f);
         EXPECT_EQ(sprite("dim")->getOpacity(), 155);
         // The clock has stopped.
@@ -464,8 +438,8 @@ TEST_F(Fishing, DropUnderWayWhenTimeRunsOutOpensTheCompletePopupOverTheFailOne) 
     EXPECT_EQ(titles, (std::vector<std::string>{"level_failed.png", "level_complete.png"}));
     g->advanceTo(pressedAt + 103);
     EXPECT_FLOAT_EQ(sprite("star1")->getScale(), 1);  // the complete pop-up's, the last one built
-    EXPECT_EQ(played(*g, "effect play Level_Finish.mp3"), 0);
-    EXPECT_EQ(played(*g, "effect play cheer_star.mp3"), 1);
+    EXPECT_EQ(g->countPlain("effect play Level_Finish.mp3"), 0);
+    EXPECT_EQ(g->countPlain("effect play cheer_star.mp3"), 1);
     // Both pop-ups' buttons lie on one spot: the topmost menu takes the tap.
     g->run("tapsprite homeBtn.png");
     EXPECT_TRUE(g->has("scene replace MainMenu fade 0.5"));

@@ -13,12 +13,12 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "support/Game.h"
+#include "support/Nodes.h"
 
 using engine::Vec2;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
 // The story at 1136 × 640 from a set-up at 0. The first walk is six steps of
 // 0.35 s; the first speech lasts 0.65 + 4.1 s; the second walk seven steps;
 // its end asks for the next step one frame later; the second speech 5.7 s.
@@ -33,21 +33,8 @@ constexpr double kCallEnds = 6.5;
 
 constexpr const char* kPhone = "TakeMomScreen_Velmora_full_rechange_mobile.png";
 
-engine::Node* findNamed(engine::Node* root, const std::string& name) {
-    if (!root) return nullptr;
-    if (root->getName() == name) return root;
-    for (engine::Node* child : root->getChildren())
-        if (engine::Node* found = findNamed(child, name)) return found;
-    return nullptr;
-}
-
 // A node of the home screen, running or fading out.
-engine::Node* homeNode(const std::string& name) {
-    auto& d = engine::director();
-    for (engine::Scene* scene : {d.getRunningScene(), d.getOutgoingScene()})
-        if (engine::Node* screen = findNamed(scene, "TakeMom_Screen")) return findNamed(screen, name);
-    return nullptr;
-}
+engine::Node* homeNode(const std::string& name) { return findNamed(shownScreen("TakeMom_Screen"), name); }
 
 std::string text(const std::string& label) {
     auto* l = dynamic_cast<engine::Label*>(homeNode(label));

@@ -5,16 +5,14 @@
 // the wrong step or during an animation.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/Globals.h"
-#include "app/SceneManager.h"
-#include "engine/runtime/Director.h"
 #include "engine/scene/Sprite.h"
 #include "support/Game.h"
+#include "support/Nodes.h"
 
 using engine::Node;
 using engine::Sprite;
@@ -22,7 +20,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
 // How long each accepted tap keeps the listener off.
 constexpr double kBowlsBounce = 0.7, kTipping = 3.21, kJugUp = 0.55, kWatering = 3.05, kLidOn = 0.55;
 constexpr double kBlending = 6, kGlassUp = 1, kPouring = 4.15, kTopOn = 1.55;
@@ -74,9 +71,7 @@ constexpr int kBlueberry = 3;
 
 Game juiceGame(RunnerOptions options = Game::startingAt("Baby_Drink_Making_Screen_Juice")) { return Game(options); }
 
-Node* screen() {
-    return engine::director().getRunningScene()->getChildByName("Baby_Drink_Making_Screen_Juice");
-}
+Node* screen() { return runningScreen("Baby_Drink_Making_Screen_Juice"); }
 Node* panel() { return screen()->getChildByName("kitchenPanel"); }
 Sprite* onPanel(const std::string& name) { return dynamic_cast<Sprite*>(panel()->getChildByName(name)); }
 Sprite* inJug(const std::string& name) { return dynamic_cast<Sprite*>(onPanel("jug")->getChildByName(name)); }
@@ -85,14 +80,9 @@ Node* hand() { return screen()->getChildByName("handHint"); }
 
 int children(Node* parent, const std::string& picture, bool visibleOnly) {
     int n = 0;
-    for (Node* child : parent->getChildren())
-        if (auto* s = dynamic_cast<Sprite*>(child); s && s->getPicture() == picture && (!visibleOnly || s->isVisible()))
-            ++n;
+    for (Sprite* s : spritesShowing(parent, picture)) n += !visibleOnly || s->isVisible();
     return n;
 }
-
-// The first frame at or after t, as the trace writes it.
-double frameAt(double t) { return std::ceil(t * 60 - 1e-6) / 60; }
 
 // Taps and waits out the animation it starts; the tap's time.
 double tapThenWait(Game& game, const std::string& line, double lock) {
@@ -135,14 +125,9 @@ struct Visit {
     }
 };
 
-bool kitchenBuilt() { return SceneManager::lookup("Baby_Drink_Screen") == SceneManager::Lookup::Built; }
-
 // The switch to the kitchen has been asked for at time t.
 void expectKitchenAt(Game& game, double t) {
-    if (kitchenBuilt())
-        EXPECT_NEAR(game.timeOf("scene replace Baby_Drink_Screen fade 0.5"), t, 0.0006);
-    else
-        EXPECT_NEAR(game.timeOf("log scene Baby_Drink_Screen not built yet"), t, 0.0006);
+    EXPECT_NEAR(game.timeOf(switchLine("Baby_Drink_Screen")), t, 0.0006);
     EXPECT_EQ(game.count("host IntertialCall"), 0);
 }
 

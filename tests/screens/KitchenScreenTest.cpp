@@ -4,7 +4,6 @@
 // button to the play room, the back moves, and taps that must do nothing.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -13,42 +12,28 @@
 #include "engine/runtime/Director.h"
 #include "engine/scene/Sprite.h"
 #include "support/Game.h"
+#include "support/Nodes.h"
 
 using engine::Vec2;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
 constexpr double kFade = 0.5;
 constexpr double kChoiceLeaves = 1.3;  // the nod, then the making screen
 constexpr double kSip = 0.525, kDrunk = 0.525 + 3.5, kItemGone = 4.5, kLookBack = 4.5 + 3.3;
 constexpr double kLook = 0.65;
 
-// The first frame at or after t.
-double due(double t) { return std::ceil(t * 60 - 1e-6) / 60; }
-
-engine::Node* findIn(engine::Node* node, const std::string& name) {
-    if (node->getName() == name) return node;
-    for (engine::Node* child : node->getChildren())
-        if (engine::Node* hit = findIn(child, name)) return hit;
-    return nullptr;
-}
-engine::Node* screen() { return engine::director().getRunningScene()->getChildByName("Baby_Drink_Screen"); }
+engine::Node* screen() { return runningScreen("Baby_Drink_Screen"); }
 // A named node of the running kitchen, at any depth.
 engine::Node* node(const std::string& name) {
-    engine::Node* s = screen();
-    engine::Node* hit = s ? findIn(s, name) : nullptr;
+    engine::Node* hit = findNamed(screen(), name);
     EXPECT_TRUE(hit) << name;
     return hit;
 }
 engine::Sprite* sprite(const std::string& name) { return dynamic_cast<engine::Sprite*>(node(name)); }
 std::string picture(const std::string& name) { return sprite(name)->getPicture(); }
 // The centre of a node's box, in window space, shown or not.
-Vec2 centreOf(const std::string& name) {
-    engine::Node* n = node(name);
-    const engine::Size s = n->getContentSize();
-    return n->convertToWorldSpace({s.width / 2, s.height / 2});
-}
+Vec2 centreOf(const std::string& name) { return centre(node(name)); }
 std::string tapOn(const std::string& name) { return tapAt(centreOf(name)); }
 
 // What the set-up reads, as the eye, juice and syrup screens leave it.
@@ -381,7 +366,7 @@ TEST(KitchenScreen, GivingTheDrinkThatWaits) {
 
         g.advanceTo(tap + 0.5);
         EXPECT_EQ(node(c.item)->getPosition(), c.mouth);
-        g.advanceTo(due(tap + kSip));
+        g.advanceTo(frameAt(tap + kSip));
         EXPECT_EQ(node("leftDrinkingHand")->isVisible(), c.hands);
         EXPECT_EQ(node("rightDrinkingHand")->isVisible(), c.hands);
         EXPECT_EQ(node("leftRestingHand")->isVisible(), !c.hands);
@@ -424,7 +409,7 @@ TEST(KitchenScreen, GivingTheDrinkThatWaits) {
         EXPECT_NEAR(node("head")->getRotation(), 0, 1e-4);
         EXPECT_TRUE(node("nextButton")->isVisible());
 
-        expectTimes(g.timesStarting("effect play drink_juice.mp3"), {due(tap + kSip)});
+        expectTimes(g.timesStarting("effect play drink_juice.mp3"), {frameAt(tap + kSip)});
         EXPECT_FALSE(g.has("settings flush"));
         g.run("expect-scene Baby_Drink_Screen");
     }

@@ -4,7 +4,6 @@
 // and taps in the wrong step or while the tools move.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,14 +12,13 @@
 #include "engine/scene/Particles.h"
 #include "engine/scene/Sprite.h"
 #include "support/Game.h"
+#include "support/Nodes.h"
 
 using engine::Node;
 using engine::Sprite;
 using engine::Vec2;
 
 namespace {
-
-constexpr double kFrame = 1.0 / 60;
 
 // At 1136 × 640 the kitchen panel's space is the window's.
 const std::string kSpoon = "tapsprite Milk_part_spoon_shadow.png";
@@ -34,54 +32,18 @@ const std::string kEmpty = "tap 1000 560";
 const std::string kToBedtime = "scene replace Baby_Sleeping_Screen fade 0.5";
 const std::string kNotBuilt = "log scene Baby_Sleeping_Screen not built yet";
 bool toBedtime(const std::string& line) { return line == kToBedtime || line == kNotBuilt; }
-std::vector<std::string> effects(const Game& game) {
-    std::vector<std::string> out;
-    for (const std::string& line : game.plain())
-        if (line.rfind("effect ", 0) == 0) out.push_back(line);
-    return out;
-}
 double bedtimeAt(const Game& game) {
     for (const Game::Line& l : game.lines())
         if (toBedtime(l.text)) return l.time;
     return -1;
 }
 
-// Something due d seconds after a tap at t comes in the first frame at or after it.
-double due(double t, double d) { return t + std::ceil(d * 60 - 1e-6) / 60; }
-// A sequence that a call-function starts begins in the frame of that call.
-double due(double t, double d1, double d2) { return due(due(t, d1), d2); }
+Sprite* part(const std::string& name) { return spriteNamed(engine::director().getRunningScene(), name); }
+std::vector<engine::ParticleSystem*> flour() { return particlesIn(part("spoon")); }
 
-Node* find(Node* from, const std::string& name) {
-    if (from->getName() == name) return from;
-    for (Node* child : from->getChildren())
-        if (Node* hit = find(child, name)) return hit;
-    return nullptr;
-}
-Sprite* part(const std::string& name) {
-    return dynamic_cast<Sprite*>(find(engine::director().getRunningScene(), name));
-}
-std::vector<engine::ParticleSystem*> flour() {
-    std::vector<engine::ParticleSystem*> out;
-    for (Node* child : part("spoon")->getChildren())
-        if (auto* p = dynamic_cast<engine::ParticleSystem*>(child)) out.push_back(p);
-    return out;
-}
-
-void expectNear(Vec2 got, Vec2 want) {
-    EXPECT_NEAR(got.x, want.x, 0.01);
-    EXPECT_NEAR(got.y, want.y, 0.01);
-}
-
-// The hand's drag hint from `from` to `to`, started at t: placed hidden, shown
-// the next frame, there and back in 0.45 s each way.
-void expectDragHint(Game& game, double t, Vec2 from, Vec2 to) {
-    Sprite* hand = part("handHint");
-    game.advanceTo(due(t, 0.45));
-    EXPECT_TRUE(hand->isVisible());
-    expectNear(hand->getPosition(), to);
-    game.advanceTo(due(t, 0.9));
-    expectNear(hand->getPosition(), from);
-}
+// The hand's drag hint: placed hidden, shown the next frame, there and back
+// in 0.45 s each way.
+constexpr double kHintLeg = 0.45;
 
 // The whole task at its earliest taps; returns the tap times, the last at
 // the bottle.
@@ -126,7 +88,7 @@ TEST(MilkScreen, SetsUpThePanelAndPointsAtTheSpoon) {
     Sprite* hand = part("handHint");
     EXPECT_FALSE(hand->isVisible());
     EXPECT_EQ(hand->getPosition(), Vec2(805, 75));
-    expectDragHint(game, 0, {805, 75}, {865, 75});
+    expectDragHint(game, part("handHint"), 0, {805, 75}, {865, 75}, kHintLeg);
 
     // The jet flows while hidden: its two frames, 0.15 s each.
     Sprite* jet = part("waterJet");
@@ -157,7 +119,7 @@ TEST(MilkScreen, MakesTheMilkStepByStepAndGoesBackToBedtime) {
     EXPECT_NEAR(spoon->getRotation(), 0, 0.01);
     EXPECT_EQ(part("spoonPowder")->getScale(), 1);
     EXPECT_FLOAT_EQ(part("tinPowder")->getScale(), 0.95f);
-    expectDragHint(game, due(scoop, 0.8), {350, 375}, {410, 375});
+    expectDragHint(game, part("handHint"), due(scoop, 0.8), {350, 375}, {410, 375}, kHintLeg);
 
     // First spoonful: over the bottle, tipped, the flour puff on the spoon.
     game.run(kSpoon);
@@ -183,7 +145,7 @@ TEST(MilkScreen, MakesTheMilkStepByStepAndGoesBackToBedtime) {
     game.advanceTo(due(firstPour, 1.875, 0.925));
     EXPECT_FLOAT_EQ(part("tinPowder")->getScale(), 0.9f);
     EXPECT_EQ(part("spoonPowder")->getScale(), 1);
-    expectDragHint(game, due(firstPour, 1.875, 0.95), {350, 375}, {410, 375});
+    expectDragHint(game, part("handHint"), due(firstPour, 1.875, 0.95), {350, 375}, {410, 375}, kHintLeg);
 
     // Second spoonful, then the spoon goes home and the jug is next.
     game.run(kSpoon);
@@ -193,7 +155,7 @@ TEST(MilkScreen, MakesTheMilkStepByStepAndGoesBackToBedtime) {
     game.advanceTo(due(secondPour, 1.875, 0.65));
     EXPECT_EQ(spoon->getPosition(), Vec2(805, 100));
     EXPECT_NEAR(spoon->getRotation(), 0, 0.01);
-    expectDragHint(game, due(secondPour, 1.875, 0.65), {1035, 260}, {1095, 260});
+    expectDragHint(game, part("handHint"), due(secondPour, 1.875, 0.65), {1035, 260}, {1095, 260}, kHintLeg);
 
     // The water: the jug tips over the bottle, the jet runs, the bottle fills.
     game.run(kJug);
@@ -218,7 +180,7 @@ TEST(MilkScreen, MakesTheMilkStepByStepAndGoesBackToBedtime) {
     EXPECT_EQ(part("jugWater")->getPicture(), "Milk_part_waterjugn_water.png");
     EXPECT_EQ(part("jugWater")->getPosition(), Vec2(129, 147));
     EXPECT_EQ(jet->getPicture(), jetFrame);  // its frames stopped with it
-    expectDragHint(game, due(water, 2.125, 0.65), {470, 187}, {530, 187});
+    expectDragHint(game, part("handHint"), due(water, 2.125, 0.65), {470, 187}, {530, 187}, kHintLeg);
 
     // The cap goes on and is screwed three rounds; then the arrow and a tap hint.
     game.run(kCap);
@@ -263,7 +225,7 @@ TEST(MilkScreen, MakesTheMilkStepByStepAndGoesBackToBedtime) {
     ASSERT_FALSE(got.empty());
     EXPECT_EQ(got.front(), "effect stopall");
     EXPECT_TRUE(toBedtime(got.back())) << got.back();
-    EXPECT_EQ(effects(game), (std::vector<std::string>{"effect stopall"}));
+    EXPECT_EQ(game.plainEvents("effect "), (std::vector<std::string>{"effect stopall"}));
     expectTimes({bedtimeAt(game)}, {due(shake, 4.9)});
 }
 
@@ -419,7 +381,7 @@ TEST(MilkScreen, BackButtonAndBackKeyLeadToBedtime) {
         c.reach(game);
         game.clearTrace();
         game.run(c.move);
-        EXPECT_EQ(effects(game), c.effects) << c.name;
+        EXPECT_EQ(game.plainEvents("effect "), c.effects) << c.name;
         const std::vector<std::string> got = game.plain();
         if (!c.switches) {
             EXPECT_TRUE(got.empty()) << c.name;

@@ -13,18 +13,16 @@
 #include <vector>
 
 #include "app/SceneManager.h"
-#include "engine/runtime/Director.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/Sprite.h"
 #include "support/Game.h"
+#include "support/Nodes.h"
 
 using engine::Node;
 using engine::Sprite;
 using engine::Vec2;
 
 namespace {
-
-constexpr double kFrame = 1.0 / 60;
 
 // At 1136 × 640 C() is the design point, and the mouth plate's point (x, y)
 // lies at (202 + x, 36 + y).
@@ -42,17 +40,8 @@ const std::string kRinseLower = "900 57 980 57";   // water tip on the lower foa
 const std::string kRinseUpper = "900 404 980 404"; // water tip on the upper foam
 const std::string kWipe = "500 205 700 205";       // cleaning tip on the mouth
 
-const char* kPraise[13] = {"Excellent.mp3",   "thatsGreat.mp3",   "awesome1.mp3",   "excellent_01.mp3", "fantastic.mp3",
-                           "good_job_01.mp3", "nice.mp3",         "Awesome.mp3",    "perfect-04.mp3",   "Superb.mp3",
-                           "excellent_01.mp3", "well_done_01.mp3", "woow_01.mp3"};
 const char* kVoices[5] = {"Jums_Voice_5.mp3", "Jums_Voice_4.mp3", "Jums_Voice_3.mp3", "Jums_Voice_2.mp3",
                           "Jums_Voice_1.mp3"};
-
-std::string xy(Vec2 p) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.3f %.3f", double(p.x), double(p.y));
-    return buf;
-}
 
 // `moves` moves a frame apart along the points "X1 Y1 X2 Y2".
 std::string drag(const std::string& points, int moves) {
@@ -61,28 +50,11 @@ std::string drag(const std::string& points, int moves) {
     return "drag " + points + buf;
 }
 
-Node* findNamed(Node* root, const std::string& name) {
-    if (!root) return nullptr;
-    if (root->getName() == name) return root;
-    for (Node* child : root->getChildren())
-        if (Node* found = findNamed(child, name)) return found;
-    return nullptr;
-}
-Node* screen() { return findNamed(engine::director().getRunningScene(), "MouthScreen"); }
-Sprite* sprite(const std::string& name) { return dynamic_cast<Sprite*>(findNamed(screen(), name)); }
+Node* screen() { return runningScreen("MouthScreen"); }
+Sprite* sprite(const std::string& name) { return spriteNamed(screen(), name); }
 Sprite* germ(int k) { return sprite("germ" + std::to_string(k)); }
 Sprite* jelly(int k) { return sprite("jelly" + std::to_string(k)); }
 
-// The centre of a node's box in window space.
-Vec2 centre(const Node* n) { return n->getParent()->convertToWorldSpace(n->getBoundingBox().center()); }
-std::string tapOn(const Node* n) { return "tap " + xy(centre(n)); }
-
-std::vector<std::string> plain(const Game& game) {
-    static const std::regex id(" id=[0-9]+$");
-    std::vector<std::string> out;
-    for (const auto& l : game.lines()) out.push_back(std::regex_replace(l.text, id, ""));
-    return out;
-}
 // Effect lines with their ids numbered from 1 in order of appearance, so that
 // a stop can be matched with its play.
 std::vector<std::string> effectsById(const Game& game) {
@@ -108,12 +80,6 @@ std::string moves(Vec2 p, int n) {
     return out;
 }
 
-// How often the effect line (without its id) was written.
-int played(const Game& game, const std::string& text) {
-    const std::vector<std::string> all = plain(game);
-    return int(std::count(all.begin(), all.end(), text));
-}
-
 // The hand is somewhere on its hint's way from `from` to `to`.
 void expectOnHint(const Node* hand, Vec2 from, Vec2 to) {
     const Vec2 p = hand->getPosition(), d = to - from, q = p - from;
@@ -124,35 +90,18 @@ void expectOnHint(const Node* hand, Vec2 from, Vec2 to) {
     EXPECT_NEAR(q.x * d.y - q.y * d.x, 0, 0.5f * std::sqrt(len2)) << p.x << "," << p.y;
 }
 
-std::vector<std::string> plays(const Game& game) {
-    std::vector<std::string> out;
-    for (const std::string& l : plain(game))
-        if (l.rfind("effect ", 0) == 0) out.push_back(l);
-    return out;
-}
-
 // Sparkles of the layer made from the file, with their places.
 std::vector<Vec2> sparkles(const std::string& file) {
     std::vector<Vec2> out;
-    for (Node* child : screen()->getChildren())
-        if (auto* p = dynamic_cast<engine::ParticleSystem*>(child); p && p->getFile() == file)
-            out.push_back(p->getPosition());
+    for (engine::ParticleSystem* p : particlesIn(screen(), file)) out.push_back(p->getPosition());
     return out;
 }
 
-std::vector<engine::ParticleSystem*> foams() {
-    std::vector<engine::ParticleSystem*> out;
-    for (Node* child : sprite("toothbrush")->getChildren())
-        if (auto* p = dynamic_cast<engine::ParticleSystem*>(child)) out.push_back(p);
-    return out;
-}
+std::vector<engine::ParticleSystem*> foams() { return particlesIn(sprite("toothbrush")); }
 
 // The seeded draws: the praise index first, then one voice a dead germ.
 struct Draws {
-    explicit Draws(uint32_t seed) : mt(seed) {
-        praise = int(mt() % 10);
-        if (praise == 0) praise = 10;
-    }
+    explicit Draws(uint32_t seed) : mt(seed), praise(firstPraise(seed)) { mt.discard(1); }
     const char* voice() { return kVoices[mt() % 5]; }
     std::mt19937 mt;
     int praise;
@@ -224,7 +173,7 @@ TEST(MouthScreen, SetUpRequestsAndFirstHint) {
     EXPECT_TRUE(m.game.events("missing ").empty()) << m.game.events("missing ")[0];
     // The interstitial comes after the banner, both in the set-up.
     EXPECT_EQ(m.game.events("host "), (std::vector<std::string>{"host BannerShow_Header", "host IntertialCall"}));
-    EXPECT_TRUE(plays(m.game).empty());
+    EXPECT_TRUE(m.game.plainEvents("effect ").empty());
 
     // The plate is never seen; what it carries is.
     Sprite* plate = sprite("mouthPlate");
@@ -296,7 +245,7 @@ TEST(MouthScreen, GermsDieInTurnWithSeededVoices) {
             m.wait(kFrame);
             EXPECT_FALSE(germ(k)->isVisible());
         }
-        EXPECT_EQ(plays(m.game), voices);
+        EXPECT_EQ(m.game.plainEvents("effect "), voices);
         // The last death hands over to the tweezers.
         Sprite* tweezers = sprite("tweezers");
         m.wait(0.85);
@@ -314,7 +263,7 @@ TEST(MouthScreen, OverlappingGermsAllDieInOneTap) {
     m.run(tapOn(germ(1)));
     Draws draws(0);
     const std::string first = draws.voice(), second = draws.voice();
-    EXPECT_EQ(plays(m.game), (std::vector<std::string>{"effect play " + first, "effect play " + second}));
+    EXPECT_EQ(m.game.plainEvents("effect "), (std::vector<std::string>{"effect play " + first, "effect play " + second}));
     EXPECT_EQ(germ(1)->getPicture(), "Mouth_Screen_germs_1_dead.png");
     EXPECT_EQ(germ(2)->getPicture(), "Mouth_Screen_germs_2_dead.png");
     m.wait(0.3);
@@ -333,13 +282,13 @@ TEST(MouthScreen, JellyGermsGoIntoTheDishInOrder) {
     // Dragging before the tweezers are taken picks nothing.
     m.run("drag " + xy(m.pickPoint(0)) + " " + xy(m.pickPoint(0)) + " 0.1");
     m.takeTweezers();
-    EXPECT_EQ(plays(m.game), (std::vector<std::string>{"effect play 10 - tools selcet.mp3"}));
+    EXPECT_EQ(m.game.plainEvents("effect "), (std::vector<std::string>{"effect play 10 - tools selcet.mp3"}));
     EXPECT_TRUE(sprite("handHint")->isVisible());  // the hint keeps running
 
     // Jelly 2 cannot be taken while jelly 0 is on the gums.
     m.game.clearTrace();
     m.run("drag " + xy(m.pickPoint(2)) + " " + xy(m.pickPoint(2)) + " 0.1");
-    EXPECT_TRUE(plays(m.game).empty());
+    EXPECT_TRUE(m.game.plainEvents("effect ").empty());
     EXPECT_EQ(sprite("tweezers")->getPosition(), m.pickPoint(2));  // it follows the finger
 
     // The pick of jelly 0.
@@ -347,7 +296,7 @@ TEST(MouthScreen, JellyGermsGoIntoTheDishInOrder) {
     const size_t arms = tweezers->childCount();
     m.run("down " + xy(m.pickPoint(0)) + "\nmove " + xy(m.pickPoint(0)));
     const double picked = m.game.now();
-    EXPECT_EQ(plays(m.game), (std::vector<std::string>{"effect play ClockSound.mp3"}));
+    EXPECT_EQ(m.game.plainEvents("effect "), (std::vector<std::string>{"effect play ClockSound.mp3"}));
     EXPECT_EQ(tweezers->getPosition(), Vec2(535, 435));
     ASSERT_EQ(tweezers->childCount(), arms + 1);
     EXPECT_EQ(jelly(0)->getTag(), 2);
@@ -370,7 +319,7 @@ TEST(MouthScreen, JellyGermsGoIntoTheDishInOrder) {
     // The drop.
     m.game.clearTrace();
     m.run("move " + xy(kOverDish) + "\nup " + xy(kOverDish));
-    EXPECT_EQ(plays(m.game), (std::vector<std::string>{"effect play ClockSound.mp3"}));
+    EXPECT_EQ(m.game.plainEvents("effect "), (std::vector<std::string>{"effect play ClockSound.mp3"}));
     EXPECT_EQ(tweezers->childCount(), arms);  // the carried copy is gone
     EXPECT_EQ(jelly(0)->getTag(), 3);
     EXPECT_TRUE(sprite("dish")->getChildren()[0]->isVisible());
@@ -386,7 +335,7 @@ TEST(MouthScreen, JellyGermsGoIntoTheDishInOrder) {
         m.dropInDish(k);
         EXPECT_EQ(jelly(k)->getTag(), 3) << k;
     }
-    EXPECT_EQ(played(m.game, "effect play ClockSound.mp3"), 1 + 4 * 2);
+    EXPECT_EQ(m.game.countPlain("effect play ClockSound.mp3"), 1 + 4 * 2);
     for (Node* inDish : sprite("dish")->getChildren()) {
         EXPECT_TRUE(inDish->isVisible());
     }
@@ -411,7 +360,7 @@ TEST(MouthScreen, EarlyDropInTheMiddleOfTheMouthCounts) {
     m.game.clearTrace();
     const Vec2 middle = onPlate(Vec2{575, 230} - kTweezersTip);
     m.run("drag " + xy(m.pickPoint(0)) + " " + xy(middle) + " 0.2");
-    EXPECT_EQ(plays(m.game), (std::vector<std::string>{"effect play ClockSound.mp3"}));
+    EXPECT_EQ(m.game.plainEvents("effect "), (std::vector<std::string>{"effect play ClockSound.mp3"}));
     EXPECT_EQ(jelly(0)->getTag(), 3);
     m.wait(0.5);
     EXPECT_EQ(sprite("dishZone")->getPosition(), Vec2(-68, 52));
@@ -430,11 +379,11 @@ TEST(MouthScreen, ToothpasteThenBrush) {
 
     m.run("tapsprite Toothpaste1.png");
     const double squeezed = m.game.now();
-    EXPECT_EQ(plays(m.game), (std::vector<std::string>{"effect play BtnSound.mp3"}));
+    EXPECT_EQ(m.game.plainEvents("effect "), (std::vector<std::string>{"effect play BtnSound.mp3"}));
     EXPECT_EQ(sprite("toothpaste")->getTag(), 2);
     m.wait(0.5);
     m.takeBrush();  // lost: the listener is off during the squeeze
-    EXPECT_EQ(played(m.game, "effect play BtnSound.mp3"), 1);
+    EXPECT_EQ(m.game.countPlain("effect play BtnSound.mp3"), 1);
     Sprite* blob = m.game.runner().findSprite("Brush_3.png");
     m.game.runner().advance(squeezed + 1.95 - m.game.now());
     EXPECT_FLOAT_EQ(blob->getScaleX(), 1);
@@ -449,7 +398,7 @@ TEST(MouthScreen, ToothpasteThenBrush) {
     EXPECT_EQ(brush->getPicture(), "toothbrush_1_back.png");
     EXPECT_EQ(brush->getRotation(), 45);
     EXPECT_FALSE(blob->isVisible());
-    EXPECT_EQ(played(m.game, "effect play BtnSound.mp3"), 2);
+    EXPECT_EQ(m.game.countPlain("effect play BtnSound.mp3"), 2);
     EXPECT_TRUE(sprite("upperFoam")->isVisible());
     EXPECT_EQ(sprite("upperFoam")->getOpacity(), 0);
     // Three foam effects behind the brush, all hidden until the brushing.
@@ -502,7 +451,7 @@ TEST(MouthScreen, BrushingFoamsTheRowsWithALoopingSound) {
     EXPECT_EQ(sprite("lowerFoam")->getTag(), 2);
     EXPECT_EQ(sprite("lowerLightDirt")->getOpacity(), 35);
     EXPECT_EQ(sparkles("bl_MackUp.plist").back(), Vec2(590, 85));
-    EXPECT_EQ(plays(m.game), (std::vector<std::string>{"effect play Brushing_Teeth.mp3 loop", "effect stop",
+    EXPECT_EQ(m.game.plainEvents("effect "), (std::vector<std::string>{"effect play Brushing_Teeth.mp3 loop", "effect stop",
                                                        "effect play particle.mp3"}));
     // The brush leaves and the water tool comes.
     m.wait(0.5);
@@ -537,11 +486,11 @@ TEST(MouthScreen, RinsingEitherRowFirst) {
         EXPECT_EQ(rinsed->getOpacity(), 0);
         EXPECT_EQ(other->getTag(), 2);
         EXPECT_TRUE(sprite("waterStream")->isVisible());
-        EXPECT_EQ(played(m.game, std::string("effect play ") + kPraise[praise - 1]), 1);
+        EXPECT_EQ(m.game.countPlain(std::string("effect play ") + kPraise[praise - 1]), 1);
         EXPECT_EQ(sparkles("bl_MackUp.plist").back(), lowerFirst ? Vec2(590, 80) : Vec2(590, 465));
         // The finger is up; the shower goes on.
         m.wait(1.0);
-        const int showers = played(m.game, "effect play shower.mp3");
+        const int showers = m.game.countPlain("effect play shower.mp3");
         EXPECT_GE(showers, 2);
         // Every 0.9 s after the first, which comes a frame after the first hit.
         const std::vector<double> times = m.game.timesStarting("effect play shower.mp3");
@@ -554,10 +503,10 @@ TEST(MouthScreen, RinsingEitherRowFirst) {
         m.run(second);
         EXPECT_EQ(other->getTag(), 3);
         EXPECT_FALSE(sprite("waterStream")->isVisible());
-        EXPECT_EQ(played(m.game, std::string("effect play ") + kPraise[praise % 13]), 1);
-        const int atEnd = played(m.game, "effect play shower.mp3");
+        EXPECT_EQ(m.game.countPlain(std::string("effect play ") + kPraise[praise % 13]), 1);
+        const int atEnd = m.game.countPlain("effect play shower.mp3");
         m.wait(2.0);
-        EXPECT_EQ(played(m.game, "effect play shower.mp3"), atEnd);
+        EXPECT_EQ(m.game.countPlain("effect play shower.mp3"), atEnd);
         EXPECT_EQ(sprite("waterTool")->getPosition(), Vec2(1500, 320));
         EXPECT_EQ(sprite("cleaningTool")->getPosition(), Vec2(105, 320));
         expectOnHint(sprite("handHint"), {165, 360}, {600, 180});
@@ -570,7 +519,7 @@ TEST(MouthScreen, WipingThenNextButtonToTheEyeScreen) {
     Mouth m;
     ASSERT_TRUE(m.start());
     m.toWiping();
-    EXPECT_EQ(played(m.game, "effect play 10 - tools selcet.mp3"), 3);
+    EXPECT_EQ(m.game.countPlain("effect play 10 - tools selcet.mp3"), 3);
     m.game.clearTrace();
     m.run(drag(kWipe, 100));
     EXPECT_EQ(sprite("lastDirt")->getOpacity(), 55);
@@ -588,7 +537,7 @@ TEST(MouthScreen, WipingThenNextButtonToTheEyeScreen) {
     m.run("move 600 205");  // the 124th
     EXPECT_EQ(sprite("lastDirt")->getOpacity(), 0);
     EXPECT_EQ(sparkles("bl_MackUp.plist").back(), Vec2(595, 175));
-    EXPECT_EQ(plays(m.game), (std::vector<std::string>{"effect play Mask.mp3 loop", "effect stop",
+    EXPECT_EQ(m.game.plainEvents("effect "), (std::vector<std::string>{"effect play Mask.mp3 loop", "effect stop",
                                                        "effect play particle.mp3", "effect play cheer_star.mp3"}));
     Sprite* next = m.game.runner().findSprite("nextbutton.png");
     EXPECT_TRUE(next->isVisible());
@@ -602,7 +551,7 @@ TEST(MouthScreen, WipingThenNextButtonToTheEyeScreen) {
     m.run(drag(kWipe, 30) + "\n" + drag(kUpperRow, 30) + "\n" + drag(kRinseLower, 30));
     EXPECT_TRUE(m.game.lines().empty());
     m.run("tapsprite nextbutton.png");
-    std::vector<std::string> got = plain(m.game);
+    std::vector<std::string> got = m.game.plain();
     ASSERT_GE(got.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(got.begin(), got.begin() + 2),
               (std::vector<std::string>{"effect stopall", "effect play MenuOpen.mp3"}));
@@ -634,7 +583,7 @@ TEST(MouthScreen, BackMovesToTheEarScreen) {
             }
             m.game.clearTrace();
             m.run(button ? "tapsprite Backbutton.png" : "key back");
-            std::vector<std::string> got = plain(m.game);
+            std::vector<std::string> got = m.game.plain();
             std::vector<std::string> head = {"effect stopall"};
             if (button) head.push_back("effect play MenuOpen.mp3");
             ASSERT_GE(got.size(), head.size() + 2);
@@ -683,7 +632,7 @@ TEST(MouthScreen, WrongStepTouchesDoNothing) {
     m.game.clearTrace();
     m.run("tapsprite Ear_Screen_tool4.png\ntapsprite Mouth_Screen_tool2.png\ntapsprite toothbrush_1_back.png\n" +
           drag(kRinseLower, 20) + "\n" + drag(kWipe, 5));
-    EXPECT_TRUE(plays(m.game).empty());
+    EXPECT_TRUE(m.game.plainEvents("effect ").empty());
     EXPECT_EQ(sprite("lowerFoam")->getOpacity(), 0);
     EXPECT_EQ(sprite("lastDirt")->getOpacity(), 255);
 }

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "app/SceneManager.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/Sprite.h"
 #include "screens/play/Playing_Screen.h"
 #include "support/Game.h"
+#include "support/Nodes.h"
 
 using engine::Node;
 using engine::ParticleSystem;
@@ -27,21 +27,9 @@ namespace {
 
 constexpr int kInstrumentFrames = 660, kToyFrames = 390;  // 11.0 s and 6.5 s
 
-Node* findNamed(Node* root, const std::string& name) {
-    if (!root) return nullptr;
-    if (root->getName() == name) return root;
-    for (Node* child : root->getChildren())
-        if (Node* found = findNamed(child, name)) return found;
-    return nullptr;
-}
-Playing_Screen* room() {
-    return dynamic_cast<Playing_Screen*>(findNamed(engine::director().getRunningScene(), "Playing_Screen"));
-}
-Sprite* part(const std::string& name) { return dynamic_cast<Sprite*>(findNamed(room(), name)); }
+Playing_Screen* room() { return dynamic_cast<Playing_Screen*>(runningScreen("Playing_Screen")); }
+Sprite* part(const std::string& name) { return spriteNamed(room(), name); }
 Sprite* bubble() { return part("bubble"); }
-
-// The centre of a node's box in window space.
-Vec2 centre(const Node* n) { return n->getParent()->convertToWorldSpace(n->getBoundingBox().center()); }
 
 // The toy the bubble shows, 1..8.
 int bubbleToy() {
@@ -51,18 +39,7 @@ int bubbleToy() {
     return std::stoi(p.substr(stem.size()));
 }
 
-std::vector<ParticleSystem*> musicNotes() {
-    std::vector<ParticleSystem*> out;
-    for (Node* child : part("body")->getChildren())
-        if (auto* p = dynamic_cast<ParticleSystem*>(child); p && p->getFile() == "musicNote_1.plist") out.push_back(p);
-    return out;
-}
-
-// How often the line (effect ids taken off) was written since line `from`.
-int played(const Game& g, const std::string& text, size_t from = 0) {
-    const std::vector<std::string> all = g.plain();
-    return int(std::count(all.begin() + long(from), all.end(), text));
-}
+std::vector<ParticleSystem*> musicNotes() { return particlesIn(part("body"), "musicNote_1.plist"); }
 
 // The host requests written since line `from`.
 std::vector<std::string> hostsSince(const Game& g, size_t from) {
@@ -75,20 +52,14 @@ std::vector<std::string> hostsSince(const Game& g, size_t from) {
 // What a screen's own set-up asks of the host, seen by starting with it; none
 // when it is not built yet.
 std::vector<std::string> setUpHosts(const std::string& screen) {
-    if (SceneManager::lookup(screen) != SceneManager::Lookup::Built) return {};
+    if (!built(screen)) return {};
     Game g(Game::startingAt(screen));
     if (!g.start()) return {};
     return g.events("host ");
 }
 
-RunnerOptions seeded(uint32_t seed) {
-    RunnerOptions o = Game::startingAt("Playing_Screen");
-    o.seed = seed;
-    return o;
-}
-
 struct Room {
-    explicit Room(uint32_t seed = 0) : game(seeded(seed)) {}
+    explicit Room(uint32_t seed = 0) : game(Game::startingAt("Playing_Screen", seed)) {}
     Game game;
 
     void frames(int n) { game.runner().advance(n / 60.0); }
@@ -177,7 +148,7 @@ TEST(PlayRoom, FirstRequestAfterOnePointFiveSeconds) {
         ASSERT_TRUE(r.game.start());
         r.frames(60);
         r.tap({818, 428});  // where the grown bubble will be
-        EXPECT_EQ(played(r.game, "effect play Baby_Laugh_2.mp3"), 0);
+        EXPECT_EQ(r.game.countPlain("effect play Baby_Laugh_2.mp3"), 0);
         r.frames(30);
         EXPECT_FALSE(bubble()->isVisible() && bubble()->getScale() > 0);
         EXPECT_EQ(part("mouth")->getPicture(), "Baby_PlayingScreen_lip1.png");  // Call_Toy
@@ -200,7 +171,7 @@ TEST(PlayRoom, GrowingBubbleTakesATapAndAnUntappedOneStaysUp) {
         ASSERT_GT(bubble()->getScale(), 0.3f);
         ASSERT_LT(bubble()->getScale(), 0.7f);
         r.tapBubble();
-        EXPECT_EQ(played(r.game, "effect play Baby_Laugh_2.mp3"), 1);
+        EXPECT_EQ(r.game.countPlain("effect play Baby_Laugh_2.mp3"), 1);
         EXPECT_FALSE(bubble()->isVisible());
     }
     Room idle;
@@ -211,7 +182,7 @@ TEST(PlayRoom, GrowingBubbleTakesATapAndAnUntappedOneStaysUp) {
     EXPECT_TRUE(bubble()->isVisible());
     EXPECT_EQ(bubble()->getPicture(), shown);
     EXPECT_FALSE(room()->isScheduled(&Playing_Screen::Call_Random_Toy));
-    EXPECT_EQ(played(idle.game, "effect play Baby_Laugh_2.mp3"), 0);
+    EXPECT_EQ(idle.game.countPlain("effect play Baby_Laugh_2.mp3"), 0);
 }
 
 // --- The request cycle -------------------------------------------------------
@@ -311,7 +282,7 @@ TEST(PlayRoom, EachToyPlaysUntilTheNextRequest) {
         r.tapBubble();
         for (const char* name : kTurningParts) before.push_back(part(name)->getRotation());
 
-        EXPECT_EQ(played(r.game, "effect play Baby_Laugh_2.mp3", from), 1);
+        EXPECT_EQ(r.game.countPlain("effect play Baby_Laugh_2.mp3", from), 1);
         EXPECT_FALSE(bubble()->isVisible());
         for (const char* name : t.shown)
             if (std::string(name) != "ball") {
@@ -367,7 +338,7 @@ TEST(PlayRoom, EachToyPlaysUntilTheNextRequest) {
             if (f == 30) {  // taps on the hidden bubble and on the baby do nothing
                 r.tap(centre(bubble()));
                 r.tap(centre(part("face")));
-                EXPECT_EQ(played(r.game, "effect play Baby_Laugh_2.mp3", from), 1);
+                EXPECT_EQ(r.game.countPlain("effect play Baby_Laugh_2.mp3", from), 1);
             }
             if (t.toy >= 7) {
                 // The kicking loop outlives the ball, once a leg however often she plays.
@@ -385,7 +356,7 @@ TEST(PlayRoom, EachToyPlaysUntilTheNextRequest) {
         }
         EXPECT_EQ(int(born.size()), t.notesMade);
 
-        if (t.sound) { EXPECT_EQ(played(r.game, std::string("effect play ") + t.sound, from), t.soundPlays); }
+        if (t.sound) { EXPECT_EQ(r.game.countPlain(std::string("effect play ") + t.sound, from), t.soundPlays); }
         std::vector<std::string> loops;
         for (size_t i = from; i < r.game.lines().size(); ++i)
             if (r.game.lines()[i].text.find(" loop id=") != std::string::npos) loops.push_back(r.game.lines()[i].text);
@@ -431,8 +402,8 @@ TEST(PlayRoom, NextButtonLeadsToBedtime) {
     ASSERT_GE(after.size(), from + 3);
     EXPECT_EQ(after[from], "effect stopall");
     EXPECT_EQ(after[from + 1], "effect play MenuOpen.mp3");
-    EXPECT_EQ(played(r.game, "scene replace Baby_Sleeping_Screen fade 0.5", from) +
-                  played(r.game, "log scene Baby_Sleeping_Screen not built yet", from),
+    EXPECT_EQ(r.game.countPlain("scene replace Baby_Sleeping_Screen fade 0.5", from) +
+                  r.game.countPlain("log scene Baby_Sleeping_Screen not built yet", from),
               1);
     EXPECT_EQ(hostsSince(r.game, from), bedtime);
 }
@@ -471,8 +442,8 @@ TEST(PlayRoom, BackButtonAndBackKeyLeadToTheKitchen) {
         ASSERT_GT(after.size(), from + 1);
         EXPECT_EQ(after[from], "effect stopall");
         EXPECT_EQ(after[from + 1] == "effect play MenuOpen.mp3", c.clicks);
-        EXPECT_EQ(played(r.game, "scene replace Baby_Drink_Screen fade 0.5", from) +
-                      played(r.game, "log scene Baby_Drink_Screen not built yet", from),
+        EXPECT_EQ(r.game.countPlain("scene replace Baby_Drink_Screen fade 0.5", from) +
+                      r.game.countPlain("log scene Baby_Drink_Screen not built yet", from),
                   1);
         EXPECT_EQ(hostsSince(r.game, from), expected);
     }

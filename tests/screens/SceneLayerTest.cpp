@@ -39,12 +39,6 @@ struct Window {
     engine::Vec2 design, p, c;  // a design point and its P and C forms
 };
 
-Game startWith(engine::Size window) {
-    RunnerOptions o = Game::defaults();
-    o.window = window;
-    return Game(o);
-}
-
 }  // namespace
 
 TEST(SceneLayer, ScaleFactorsAndPlacement) {
@@ -59,7 +53,7 @@ TEST(SceneLayer, ScaleFactorsAndPlacement) {
     };
     for (const Window& w : windows) {
         SCOPED_TRACE(std::to_string(int(w.size.width)) + "x" + std::to_string(int(w.size.height)));
-        Game game = startWith(w.size);
+        Game game(Game::inWindow(w.size));
         ASSERT_TRUE(game.start());
         auto probe = SceneLayer::createScreen<Probe>("Probe");
         ASSERT_TRUE(probe);

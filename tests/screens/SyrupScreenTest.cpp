@@ -8,15 +8,14 @@
 #include <vector>
 
 #include "app/SceneManager.h"
-#include "engine/runtime/Director.h"
 #include "engine/scene/Sprite.h"
 #include "support/Game.h"
+#include "support/Nodes.h"
 
 using engine::Vec2;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
 constexpr double kPouring = 3.5, kPotExit = 1.15, kBottleMove = 0.5, kShake = 1.4;
 const char* const kScreen = "Baby_Drink_Making_Screen_Syrup";
 
@@ -47,24 +46,20 @@ Game syrupGame(engine::Size window = {1136, 640}) {
     return Game(options);
 }
 
-engine::Node* screen() { return engine::director().getRunningScene()->getChildByName(kScreen); }
+engine::Node* screen() { return runningScreen(kScreen); }
 engine::Node* panel() { return screen()->getChildByName("panel"); }
 engine::Node* hand() { return screen()->getChildByName("handHint"); }
 engine::Node* inPanel(const std::string& name) { return panel()->getChildByName(name); }
 engine::Node* pot() { return inPanel("pot"); }
 engine::Node* bottle() { return inPanel("bottle"); }
 engine::Node* inBottle(const std::string& name) { return bottle()->getChildByName(name); }
-engine::Node* sprite(Game& game, const char* picture) { return game.runner().findSprite(picture); }
 
 // A panel point in window pixels, for any window.
 Vec2 window(Vec2 p) { return panel()->convertToWorldSpace(p); }
-std::string xy(Vec2 p) {
-    const Vec2 w = window(p);
-    return std::to_string(w.x) + " " + std::to_string(w.y);
-}
+std::string panelXY(Vec2 p) { return xy(window(p), 6); }
 // A finger that goes down far from everything and then to p; lifted by up().
-std::string downThenTo(Vec2 p) { return "down " + xy(kAside) + "\nmove " + xy(kAside) + "\nmove " + xy(p); }
-std::string up() { return "up " + xy(kAside); }
+std::string downThenTo(Vec2 p) { return "down " + panelXY(kAside) + "\nmove " + panelXY(kAside) + "\nmove " + panelXY(p); }
+std::string up() { return "up " + panelXY(kAside); }
 std::string tapOn(const char* picture) { return std::string("tapsprite ") + picture; }
 
 void expectScale(const engine::Node* node, float sx, float sy) {
@@ -72,20 +67,8 @@ void expectScale(const engine::Node* node, float sx, float sy) {
     EXPECT_NEAR(node->getScaleY(), sy, 1e-4);
 }
 
-void expectNear(Vec2 got, Vec2 want) {
-    EXPECT_NEAR(got.x, want.x, 1e-3);
-    EXPECT_NEAR(got.y, want.y, 1e-3);
-}
-
 int played(const Game& game, const std::string& file) {
     return static_cast<int>(game.timesStarting("effect play " + file + " ").size());
-}
-
-// The switch to the kitchen, or, while the kitchen is not built, its log line.
-std::string kitchenLine() {
-    return SceneManager::lookup("Baby_Drink_Screen") == SceneManager::Lookup::NotBuiltYet
-               ? "log scene Baby_Drink_Screen not built yet"
-               : "scene replace Baby_Drink_Screen fade 0.5";
 }
 
 // Steps the screen to the start of a later step: 5, 8 or 11 after one, two or
@@ -115,14 +98,14 @@ TEST(SyrupScreen, StartsWithTheGingerToTap) {
     EXPECT_TRUE(game.events("effect ").empty());
     EXPECT_EQ(game.plain().back(), std::string("scene run ") + kScreen);
 
-    EXPECT_FALSE(sprite(game, "nextbutton.png")->isVisible());
+    EXPECT_FALSE(game.sprite("nextbutton.png")->isVisible());
     EXPECT_FALSE(inPanel("arrow")->isVisible());
     expectScale(inBottle("bottleWater"), 0, 0);
     EXPECT_EQ(inBottle("greenSyrup")->getOpacity(), 0);
     EXPECT_EQ(pot()->getOpacity(), 0);
     for (const IngredientCase& c : kIngredients) {
-        EXPECT_TRUE(sprite(game, c.picture)->isVisible());
-        EXPECT_FALSE(sprite(game, c.pieces)->isVisible());
+        EXPECT_TRUE(game.sprite(c.picture)->isVisible());
+        EXPECT_FALSE(game.sprite(c.pieces)->isVisible());
     }
 
     // The drag hint from the ginger to the bottle, 1 s each way.
@@ -131,9 +114,9 @@ TEST(SyrupScreen, StartsWithTheGingerToTap) {
     game.advanceTo(kFrame);
     EXPECT_TRUE(hand()->isVisible());
     game.advanceTo(1.0);
-    expectNear(hand()->getPosition(), {950, 200});
+    expectNear(hand()->getPosition(), {950, 200}, 1e-3f);
     game.advanceTo(2.0);
-    expectNear(hand()->getPosition(), {625, 330});
+    expectNear(hand()->getPosition(), {625, 330}, 1e-3f);
 
     // The hidden stream already flows.
     auto* stream = dynamic_cast<engine::Sprite*>(pot()->getChildByName("waterStream"));
@@ -154,8 +137,8 @@ TEST(SyrupScreen, IngredientsGoIntoTheBottleInTheirOrder) {
     game.advanceTo(0.5);
     for (const IngredientCase& c : kIngredients) {
         SCOPED_TRACE(c.picture);
-        engine::Node* whole = sprite(game, c.picture);
-        engine::Node* pieces = sprite(game, c.pieces);
+        engine::Node* whole = game.sprite(c.picture);
+        engine::Node* pieces = game.sprite(c.pieces);
         game.clearTrace();
         game.run(tapOn(c.picture));
         EXPECT_EQ(game.plain(), (std::vector<std::string>{"effect play 10 - tools selcet.mp3"}));
@@ -164,16 +147,16 @@ TEST(SyrupScreen, IngredientsGoIntoTheBottleInTheirOrder) {
         // It follows a finger that went down far from it; away from the bottle it stays whole.
         game.run(downThenTo({300, 100}));
         EXPECT_EQ(whole->getPosition(), Vec2(300, 100));
-        game.run("move " + xy(kAside));
+        game.run("move " + panelXY(kAside));
         EXPECT_EQ(whole->getPosition(), kAside);
         EXPECT_TRUE(whole->isVisible());
 
         game.clearTrace();
-        game.run("move " + xy(kIngredientDrop));
+        game.run("move " + panelXY(kIngredientDrop));
         const double drop = game.now();
         EXPECT_FALSE(whole->isVisible());
         EXPECT_EQ(hand()->getPosition(), c.nextHintP);
-        game.run("move " + xy({300, 100}) + "\n" + up());  // the rest of the drag moves nothing
+        game.run("move " + panelXY({300, 100}) + "\n" + up());  // the rest of the drag moves nothing
         EXPECT_EQ(whole->getPosition(), kIngredientDrop);
 
         game.advanceTo(drop + kFrame);
@@ -181,11 +164,11 @@ TEST(SyrupScreen, IngredientsGoIntoTheBottleInTheirOrder) {
         game.advanceTo(drop + 0.175);
         EXPECT_GT(pieces->getPosition().y, c.piecesAt.y + 40);  // the hop, 50 high
         game.advanceTo(drop + 0.35);
-        expectNear(pieces->getPosition(), c.piecesAt);
+        expectNear(pieces->getPosition(), c.piecesAt, 1e-3f);
         EXPECT_EQ(game.plain(), (std::vector<std::string>{"effect play ClockSound.mp3"}));
         expectTimes(game.timesStarting("effect play ClockSound.mp3"), {drop + 0.35});
         game.advanceTo(drop + c.nextLeg);
-        expectNear(hand()->getPosition(), {950, 200});
+        expectNear(hand()->getPosition(), {950, 200}, 1e-3f);
     }
     EXPECT_TRUE(hand()->isVisible());
 }
@@ -210,7 +193,7 @@ TEST(SyrupScreen, DropZoneOfTheIngredientsAndOfThePot) {
         ASSERT_TRUE(game.start());
         addIngredients(game, c.ingredients);
         const char* picture = c.ingredients == 0 ? "Syrup_part_ginger.png" : "Syrup_part_pizza_item_water_front.png";
-        engine::Node* dragged = c.ingredients == 0 ? sprite(game, picture) : pot();
+        engine::Node* dragged = c.ingredients == 0 ? game.sprite(picture) : pot();
         game.run(tapOn(picture));
         game.clearTrace();
         game.run(downThenTo(c.finger));
@@ -252,7 +235,7 @@ TEST(SyrupScreen, PotPoursTheWaterAndLeaves) {
     EXPECT_EQ(pot()->getPosition(), Vec2(641, 399));
     EXPECT_TRUE(stream->isVisible());
     // Later moves, and taps on the pot and the bottle, do nothing while it pours and leaves.
-    game.run("move " + xy(kAside) + "\n" + up());
+    game.run("move " + panelXY(kAside) + "\n" + up());
     EXPECT_EQ(pot()->getPosition(), Vec2(641, 399));
     const std::string tapPotAndBottle =
         tapOn("Syrup_part_pizza_item_water_front.png") + "\n" + tapOn("Syrup_part_main_bottleback.png");
@@ -295,7 +278,7 @@ TEST(SyrupScreen, BottleShakesTwiceAndTheSyrupTurnsGreen) {
     engine::Node* const arrow = inPanel("arrow");
     engine::Node* const theHand = hand();
     std::vector<engine::Node*> pieces;
-    for (const IngredientCase& c : kIngredients) pieces.push_back(sprite(game, c.pieces));
+    for (const IngredientCase& c : kIngredients) pieces.push_back(game.sprite(c.pieces));
 
     game.clearTrace();
     game.run(tapOn("Syrup_part_main_bottleback.png"));
@@ -344,7 +327,7 @@ TEST(SyrupScreen, BottleShakesTwiceAndTheSyrupTurnsGreen) {
     ASSERT_GE(got.size(), 3u);
     EXPECT_EQ(got[0], "effect play WaterMixUpVoice.mp3");
     EXPECT_EQ(got[1], "effect stopall");
-    EXPECT_EQ(got.back(), kitchenLine());
+    EXPECT_EQ(got.back(), switchLine("Baby_Drink_Screen"));
     EXPECT_FALSE(game.has("host IntertialCall"));
 }
 
@@ -384,14 +367,14 @@ TEST(SyrupScreen, WrongTapsAndDragsDoNothing) {
             game.run(script);
             EXPECT_TRUE(game.lines().empty()) << game.lines().front().text;
         };
-        const Vec2 onion = sprite(game, "Syrup_part_onion.png")->getPosition();
+        const Vec2 onion = game.sprite("Syrup_part_onion.png")->getPosition();
         // Step 2: everything but the ginger; a drag from the onion into the bottle.
         for (const char* other : {"Syrup_part_onion.png", "Syrup_part_leaf_full.png",
                                   "Syrup_part_pizza_item_water_front.png", "Syrup_part_main_bottleback.png"})
             quiet(tapOn(other));
         for (const char* decoration : kDecorations) quiet(tapOn(decoration));
-        quiet("dragsprite Syrup_part_onion.png " + xy(kIngredientDrop));
-        EXPECT_EQ(sprite(game, "Syrup_part_onion.png")->getPosition(), onion);
+        quiet("dragsprite Syrup_part_onion.png " + panelXY(kIngredientDrop));
+        EXPECT_EQ(game.sprite("Syrup_part_onion.png")->getPosition(), onion);
         EXPECT_EQ(inPanel("dragZone")->getPosition(), Vec2(21702, 274));
 
         // Step 3: taps do nothing, the ginger only goes in by dragging.
@@ -401,7 +384,7 @@ TEST(SyrupScreen, WrongTapsAndDragsDoNothing) {
         // Step 5: the ginger's drag is over, the onion waits for its tap.
         game.run(downThenTo(kIngredientDrop) + "\n" + up() + "\nwait 0.4");
         quiet(downThenTo(kIngredientDrop) + "\n" + up());
-        EXPECT_EQ(sprite(game, "Syrup_part_onion.png")->getPosition(), onion);
+        EXPECT_EQ(game.sprite("Syrup_part_onion.png")->getPosition(), onion);
     }
     // Step 15: the decorations still do nothing, drags move nothing.
     Game later = syrupGame();
@@ -460,7 +443,7 @@ TEST(SyrupScreen, BackButtonAndBackKeyLeadToTheKitchen) {
         const std::vector<std::string> got = game.plain();
         ASSERT_GE(got.size(), 2u);
         EXPECT_EQ(got.front(), c.key ? "effect stopall" : "effect play MenuOpen.mp3");
-        EXPECT_EQ(got.back(), kitchenLine());  // no interstitial after it
+        EXPECT_EQ(got.back(), switchLine("Baby_Drink_Screen"));  // no interstitial after it
         if (SceneManager::lookup("Baby_Drink_Screen") == SceneManager::Lookup::NotBuiltYet) {
             EXPECT_EQ(got.size(), 2u);
         }
@@ -483,5 +466,5 @@ TEST(SyrupScreen, MakesTheSyrupOnAWideWindow) {
     EXPECT_EQ(played(game, "ClockSound.mp3"), 3);
     EXPECT_EQ(played(game, "add_water.mp3"), 2);
     EXPECT_EQ(played(game, "WaterMixUpVoice.mp3"), 2);
-    EXPECT_EQ(game.plain().back(), kitchenLine());
+    EXPECT_EQ(game.plain().back(), switchLine("Baby_Drink_Screen"));
 }

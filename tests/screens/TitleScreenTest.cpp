@@ -11,24 +11,16 @@
 #include "engine/runtime/Director.h"
 #include "engine/scene/Sprite.h"
 #include "support/Game.h"
+#include "support/Nodes.h"
 
 using engine::Vec2;
 
 namespace {
 
-Game startWith(engine::Size window) {
-    RunnerOptions o = Game::defaults();
-    o.window = window;
-    return Game(o);
-}
-
 // Design points of the stars on the screen now (1136 × 640: P is the identity).
-std::vector<Vec2> stars(const Game& game) {
+std::vector<Vec2> stars() {
     std::vector<Vec2> out;
-    engine::Node* screen = game.scene()->getChildByName("MainMenu");
-    for (engine::Node* n : screen->getChildren())
-        if (auto* s = dynamic_cast<engine::Sprite*>(n); s && s->getPicture() == "Star_2.png")
-            out.push_back(s->getPosition());
+    for (engine::Sprite* s : spritesShowing(runningScreen("MainMenu"), "Star_2.png")) out.push_back(s->getPosition());
     std::sort(out.begin(), out.end(), [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     return out;
 }
@@ -42,7 +34,7 @@ std::vector<Vec2> both() {
     return all;
 }
 
-bool shown(Game& game, const char* picture) { return game.runner().findSprite(picture)->isVisible(); }
+bool shown(Game& game, const char* picture) { return game.sprite(picture)->isVisible(); }
 
 }  // namespace
 
@@ -60,7 +52,7 @@ TEST(TitleScreen, SetUpHidesTheBannerAndRunsTheTitle) {
 TEST(TitleScreen, PlayButtonOnceGrown) {
     for (engine::Size window : {engine::Size(1136, 640), engine::Size(2272, 1080)}) {
         SCOPED_TRACE(window.width);
-        Game game = startWith(window);
+        Game game(Game::inWindow(window));
         ASSERT_TRUE(game.start());
         const float min = std::min(window.width / 1136, window.height / 640);
         const float k = window.width / 1136 > min ? (window.width / 1136 - min) * 568 : 0;
@@ -158,18 +150,18 @@ TEST(TitleScreen, StarBurstsAlternateEverySecond) {
     Game game;
     ASSERT_TRUE(game.start());
     game.advanceTo(1.0 - 1.0 / 60);
-    EXPECT_TRUE(stars(game).empty());
+    EXPECT_TRUE(stars().empty());
     game.advanceTo(1.0);
-    EXPECT_EQ(stars(game), kBurst1);
+    EXPECT_EQ(stars(), kBurst1);
     game.advanceTo(2.0 - 1.0 / 60);
-    EXPECT_EQ(stars(game), kBurst1);
+    EXPECT_EQ(stars(), kBurst1);
     // The second burst starts while the first one's late stars still grow.
     game.advanceTo(2.0);
-    EXPECT_EQ(stars(game), both());
+    EXPECT_EQ(stars(), both());
     game.advanceTo(2.95);
-    EXPECT_EQ(stars(game), kBurst2);
+    EXPECT_EQ(stars(), kBurst2);
     game.advanceTo(3.0);
-    EXPECT_EQ(stars(game), both());
+    EXPECT_EQ(stars(), both());
 }
 
 // A new title (as from the fishing game) starts its loop over; the old one's

@@ -1,9 +1,13 @@
 #include "support/Game.h"
 
+#include <cmath>
+#include <random>
 #include <regex>
 #include <sstream>
 
+#include "app/SceneManager.h"
 #include "engine/runtime/Director.h"
+#include "support/Nodes.h"
 
 RunnerOptions Game::defaults() {
     RunnerOptions o;
@@ -12,9 +16,16 @@ RunnerOptions Game::defaults() {
     return o;
 }
 
-RunnerOptions Game::startingAt(const std::string& screenClass) {
+RunnerOptions Game::startingAt(const std::string& screenClass, uint32_t seed) {
     RunnerOptions o = defaults();
     o.startClass = screenClass;
+    o.seed = seed;
+    return o;
+}
+
+RunnerOptions Game::inWindow(engine::Size window) {
+    RunnerOptions o = defaults();
+    o.window = window;
     return o;
 }
 
@@ -70,10 +81,29 @@ std::vector<double> Game::timesOf(const std::string& text) const {
 
 engine::Scene* Game::scene() const { return engine::director().getRunningScene(); }
 
-std::vector<std::string> Game::plain() const {
-    static const std::regex id(" id=[0-9]+$");
+std::vector<std::string> Game::plain(size_t from) const {
     std::vector<std::string> out;
-    for (const Line& l : lines_) out.push_back(std::regex_replace(l.text, id, ""));
+    for (size_t i = from; i < lines_.size(); ++i) out.push_back(withoutId(lines_[i].text));
+    return out;
+}
+
+std::vector<std::string> Game::plainEvents(const std::string& prefix) const {
+    std::vector<std::string> out;
+    for (const std::string& l : plain())
+        if (l.rfind(prefix, 0) == 0) out.push_back(l);
+    return out;
+}
+
+int Game::countPlain(const std::string& text, size_t from) const {
+    int n = 0;
+    for (const std::string& l : plain(from)) n += l == text;
+    return n;
+}
+
+std::vector<double> Game::timesOfPlain(const std::string& text) const {
+    std::vector<double> out;
+    for (const Line& l : lines_)
+        if (withoutId(l.text) == text) out.push_back(l.time);
     return out;
 }
 
@@ -84,7 +114,38 @@ std::vector<double> Game::timesStarting(const std::string& prefix) const {
     return out;
 }
 
-std::string tapAt(engine::Vec2 p) { return "tap " + std::to_string(p.x) + " " + std::to_string(p.y); }
+double frameAt(double t) { return std::ceil(t * 60 - 1e-6) / 60; }
+
+double due(double t, double d) { return t + std::ceil(d * 60 - 1e-6) / 60; }
+
+double due(double t, double d1, double d2) { return due(due(t, d1), d2); }
+
+std::string withoutId(const std::string& line) {
+    static const std::regex id(" id=[0-9]+$");
+    return std::regex_replace(line, id, "");
+}
+
+bool built(const std::string& screenClass) {
+    return SceneManager::lookup(screenClass) == SceneManager::Lookup::Built;
+}
+
+std::string switchLine(const std::string& screenClass) {
+    return built(screenClass) ? "scene replace " + screenClass + " fade 0.5"
+                              : "log scene " + screenClass + " not built yet";
+}
+
+const char* const kPraise[13] = {"Excellent.mp3",  "thatsGreat.mp3",   "awesome1.mp3", "excellent_01.mp3",
+                                 "fantastic.mp3",  "good_job_01.mp3",  "nice.mp3",     "Awesome.mp3",
+                                 "perfect-04.mp3", "Superb.mp3",       "excellent_01.mp3",
+                                 "well_done_01.mp3", "woow_01.mp3"};
+
+int firstPraise(uint32_t seed) {
+    std::mt19937 mt(seed);
+    const int v = int(mt() % 10);
+    return v == 0 ? 10 : v;
+}
+
+std::string tapAt(engine::Vec2 p) { return "tap " + xy(p, 6); }
 
 void expectTimes(const std::vector<double>& got, const std::vector<double>& want) {
     ASSERT_EQ(got.size(), want.size());

@@ -1,0 +1,78 @@
+#include "support/Nodes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "engine/runtime/Director.h"
+#include "engine/scene/Particles.h"
+#include "engine/scene/Sprite.h"
+#include "support/Game.h"
+
+engine::Node* findNamed(engine::Node* root, const std::string& name) {
+    if (!root) return nullptr;
+    if (root->getName() == name) return root;
+    for (engine::Node* child : root->getChildren())
+        if (engine::Node* found = findNamed(child, name)) return found;
+    return nullptr;
+}
+
+engine::Sprite* spriteNamed(engine::Node* root, const std::string& name) {
+    return dynamic_cast<engine::Sprite*>(findNamed(root, name));
+}
+
+// A screen is the only child of its scene, named after its class.
+static engine::Node* screenIn(engine::Scene* scene, const std::string& screenClass) {
+    return scene ? scene->getChildByName(screenClass) : nullptr;
+}
+
+engine::Node* runningScreen(const std::string& screenClass) {
+    return screenIn(engine::director().getRunningScene(), screenClass);
+}
+
+engine::Node* shownScreen(const std::string& screenClass) {
+    auto& d = engine::director();
+    for (engine::Scene* scene : {d.getRunningScene(), d.getOutgoingScene()})
+        if (engine::Node* found = screenIn(scene, screenClass)) return found;
+    return nullptr;
+}
+
+std::vector<engine::Sprite*> spritesShowing(engine::Node* parent, const std::string& picture) {
+    std::vector<engine::Sprite*> out;
+    for (engine::Node* child : parent->getChildren())
+        if (auto* s = dynamic_cast<engine::Sprite*>(child); s && s->getPicture() == picture) out.push_back(s);
+    return out;
+}
+
+std::vector<engine::ParticleSystem*> particlesIn(engine::Node* parent, const std::string& file) {
+    std::vector<engine::ParticleSystem*> out;
+    for (engine::Node* child : parent->getChildren())
+        if (auto* p = dynamic_cast<engine::ParticleSystem*>(child); p && (file.empty() || p->getFile() == file))
+            out.push_back(p);
+    return out;
+}
+
+engine::Vec2 centre(const engine::Node* n) {
+    return n->getParent()->convertToWorldSpace(n->getBoundingBox().center());
+}
+
+std::string xy(engine::Vec2 p, int decimals) {
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "%.*f %.*f", decimals, double(p.x), decimals, double(p.y));
+    return buf;
+}
+
+std::string tapOn(const engine::Node* n) { return "tap " + xy(centre(n)); }
+
+void expectNear(engine::Vec2 got, engine::Vec2 want, float eps) {
+    EXPECT_NEAR(got.x, want.x, eps);
+    EXPECT_NEAR(got.y, want.y, eps);
+}
+
+void expectDragHint(Game& game, const engine::Node* hand, double t, engine::Vec2 from, engine::Vec2 to, double leg) {
+    game.advanceTo(due(t, leg));
+    EXPECT_TRUE(hand->isVisible());
+    expectNear(hand->getPosition(), to);
+    game.advanceTo(due(t, 2 * leg));
+    expectNear(hand->getPosition(), from);
+}
