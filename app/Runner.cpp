@@ -233,7 +233,8 @@ int Runner::exec(const std::string& raw) {
             touch(int(cmd == "down" ? TouchPhase::Began : cmd == "move" ? TouchPhase::Moved : TouchPhase::Ended), p);
         }
     } else if (cmd == "drag") {
-        if ((w.size() != 5 && w.size() != 6) || !nums(1, w.size() - 1, v)) return fail("usage: drag X1 Y1 X2 Y2 [S]");
+        if ((w.size() != 5 && w.size() != 6) || !nums(1, w.size() - 1, v) || (w.size() == 6 && v[4] < 0))
+            return fail("usage: drag X1 Y1 X2 Y2 [S]");
         drag(at(0), at(2), w.size() == 6 ? v[4] : 0.5);
     } else if (cmd == "tapsprite" || cmd == "dragsprite") {
         bool isDrag = cmd == "dragsprite";
@@ -244,11 +245,13 @@ int Runner::exec(const std::string& raw) {
         int n = 1;
         double seconds = 0.5;
         if (isDrag) {
-            if (!nums(2, w.size() - 2, v)) return fail("usage: dragsprite PICTURE X Y [S]");
+            if (!nums(2, w.size() - 2, v) || (v.size() == 3 && v[2] < 0))
+                return fail("usage: dragsprite PICTURE X Y [S]");
             if (v.size() == 3) seconds = v[2];
         } else if (w.size() == 3) {
             double k;
-            if (!toNumber(w[2], k) || k < 1) return fail("usage: tapsprite PICTURE [N]");
+            // A whole count an int can hold.
+            if (!toNumber(w[2], k) || k < 1 || k > 1e9 || k != std::floor(k)) return fail("usage: tapsprite PICTURE [N]");
             n = int(k);
         }
         Sprite* s = findSprite(w[1], n);

@@ -51,7 +51,8 @@ void Director::reset() {
     fixedStep_ = 0;
     loopTime_ = 0;
     frames_ = 0;
-    depth_ = 0;
+    // depth_ stays: a reset made inside a callback is still inside it, and the
+    // scope's end must find the count it left.
 }
 
 void Director::setView(std::unique_ptr<View> v) { view_ = std::move(v); }
@@ -59,7 +60,8 @@ void Director::setView(std::unique_ptr<View> v) { view_ = std::move(v); }
 Size Director::getWinSize() const { return view_ ? view_->frameSize() : Size(); }
 
 void Director::runWithScene(const RefPtr<Scene>& scene) {
-    if (running_) {
+    // A first scene already pending wins, as any switch does.
+    if (running_ || pending_) {
         replaceScene(scene, 0);
         return;
     }

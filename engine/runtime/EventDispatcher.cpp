@@ -71,8 +71,16 @@ std::vector<RefPtr<EventListener>> EventDispatcher::ordered(EventListener::Kind 
 void EventDispatcher::dispatchTouch(TouchPhase phase, int id, Vec2 location) {
     Event event;
     if (phase == TouchPhase::Began) {
+        // The same id still in progress lost its release: cancel it, so that
+        // whoever holds it (a menu's pressed item) lets go.
+        for (const Active& a : active_)
+            if (a.touch.id == id) {
+                Vec2 last = a.touch.location;
+                dispatchTouch(TouchPhase::Cancelled, id, last);
+                break;
+            }
         std::erase_if(active_, [&](const Active& a) { return a.touch.id == id; });
-        Active a{Touch{id, location, location, location}, nullptr};
+        Active a{Touch{id, location, location, location}, nullptr, false};
         active_.push_back(a);
         Touch touch = a.touch;
         for (const RefPtr<EventListener>& l : ordered(EventListener::Kind::OneByOne)) {
@@ -84,8 +92,13 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int id, Vec2 location) {
                 claimed = one->onTouchBegan(&touch, &event);
             }
             if (claimed) {
+                // The callback may have removed the listener: then nobody
+                // hears the rest of the touch, and no pointer to it is kept.
                 for (Active& x : active_)
-                    if (x.touch.id == id) x.claimedBy = l.get();
+                    if (x.touch.id == id) {
+                        x.claimed = true;
+                        x.claimedBy = l->registered_ ? l.get() : nullptr;
+                    }
                 return;
             }
         }
@@ -105,9 +118,11 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int id, Vec2 location) {
     it->touch.location = location;
     Touch touch = it->touch;
     EventListener* claimer = it->claimedBy;
+    bool claimed = it->claimed;
     if (phase != TouchPhase::Moved) active_.erase(it);
 
-    if (claimer) {
+    if (claimed) {
+        if (!claimer) return;
         RefPtr<EventListener> keep(claimer);
         if (!hears(claimer)) return;
         auto* one = static_cast<TouchOneByOneListener*>(claimer);

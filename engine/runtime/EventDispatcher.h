@@ -99,7 +99,8 @@ private:
     std::vector<RefPtr<EventListener>> listeners_;
     struct Active {
         Touch touch;
-        EventListener* claimedBy;  // null when unclaimed
+        EventListener* claimedBy;  // null when unclaimed, or when the claimer has gone
+        bool claimed = false;      // a claimed touch stays its claimer's, even once it has gone
     };
     std::vector<Active> active_;
 };

@@ -26,7 +26,7 @@ void Scheduler::schedule(Node* target, const TimerKey& key, std::function<void()
                          double firstDelay, double interval, unsigned times) {
     if (Timer* old = find(target, key)) old->alive = false;
     if (times == 0) return;
-    timers_.push_back({target, key, std::move(fn), now + firstDelay, interval, times, 0, nextId_++, true});
+    timers_.push_back({target, key, std::move(fn), now + firstDelay, interval, times, 0, nextId_++, true, 0});
 }
 
 void Scheduler::unschedule(Node* target, const TimerKey& key) {
@@ -46,11 +46,14 @@ size_t Scheduler::size() const {
 
 void Scheduler::update(double now) {
     const uint64_t limit = nextId_;
+    const uint64_t run = ++updates_;
     for (;;) {
         size_t best = timers_.size();
         for (size_t i = 0; i < timers_.size(); ++i) {
             const Timer& t = timers_[i];
             if (!t.alive || t.id >= limit || t.due() > now + kEpsilon) continue;
+            // Its due time never moves on: once a frame, or it would never stop.
+            if (t.interval <= kEpsilon && t.ranIn == run) continue;
             if (best == timers_.size() || t.due() < timers_[best].due() - kEpsilon ||
                 (std::abs(t.due() - timers_[best].due()) <= kEpsilon && t.id < timers_[best].id))
                 best = i;
@@ -58,6 +61,7 @@ void Scheduler::update(double now) {
         if (best == timers_.size()) break;
         Timer& t = timers_[best];
         ++t.calls;
+        t.ranIn = run;
         if (t.times != kRepeatForever && t.calls >= t.times) t.alive = false;
         std::function<void()> fn = t.fn;  // the timer may be replaced or dropped inside
         Director::CallbackScope scope;

@@ -19,7 +19,8 @@ public:
     bool isScheduled(const Node* target, const TimerKey& key) const;
     size_t size() const;
     // Runs every call due by now, in the order due (ties in the order scheduled).
-    // Timers scheduled during this run wait for the next frame.
+    // Timers scheduled during this run wait for the next frame. A timer with
+    // no interval is called once a frame.
     void update(double now);
     void clear();
 
@@ -32,12 +33,14 @@ private:
         unsigned times, calls;
         uint64_t id;  // also the order of scheduling
         bool alive;
+        uint64_t ranIn = 0;  // the update that last called it
         double due() const { return first + interval * calls; }
     };
     Timer* find(const Node* target, const TimerKey& key);
     const Timer* find(const Node* target, const TimerKey& key) const;
     std::vector<Timer> timers_;
     uint64_t nextId_ = 1;
+    uint64_t updates_ = 0;
 };
 
 }  // namespace engine

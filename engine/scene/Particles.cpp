@@ -5,6 +5,7 @@
 #include <tinyxml2.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -66,8 +67,10 @@ bool parseParticlePlist(const std::string& xml, ParticleConfig& c, std::string& 
         std::string key = k->GetText();
         std::string type = v->Name();
         const char* text = v->GetText() ? v->GetText() : "";
-        if (type == "real" || type == "integer")
-            num[key] = std::atof(text);
+        if (type == "real" || type == "integer") {
+            double v = std::atof(text);
+            num[key] = std::isfinite(v) ? v : 0;  // "nan" or "inf" is as good as missing
+        }
         else if (type == "true" || type == "false")
             num[key] = type == "true";
         else if (type == "string")
@@ -75,10 +78,12 @@ bool parseParticlePlist(const std::string& xml, ParticleConfig& c, std::string& 
     }
     auto n = [&](const char* key) { auto it = num.find(key); return it == num.end() ? 0.0 : it->second; };
     auto f = [&](const char* key) { return float(n(key)); };
+    // Counts too large for an int would not convert.
+    auto count = [&](const char* key) { return int(std::clamp(n(key), -2147483648.0, 2147483647.0)); };
     c = ParticleConfig{};
-    c.maxParticles = int(n("maxParticles"));
+    c.maxParticles = count("maxParticles");
     c.duration = n("duration");
-    c.emitterType = int(n("emitterType"));
+    c.emitterType = count("emitterType");
     c.angle = f("angle");
     c.angleVariance = f("angleVariance");
     c.speed = f("speed");
@@ -113,8 +118,8 @@ bool parseParticlePlist(const std::string& xml, ParticleConfig& c, std::string& 
         c.endColor[i] = f(("finishColor" + ch).c_str());
         c.endColorVariance[i] = f(("finishColorVariance" + ch).c_str());
     }
-    c.blendSource = int(n("blendFuncSource"));
-    c.blendDestination = int(n("blendFuncDestination"));
+    c.blendSource = count("blendFuncSource");
+    c.blendDestination = count("blendFuncDestination");
     c.textureFileName = str["textureFileName"];
     c.textureImageData = str["textureImageData"];
     return true;
@@ -158,7 +163,12 @@ RefPtr<ParticleSystem> ParticleSystem::createWithConfig(const ParticleConfig& co
 
 void ParticleSystem::setConfig(const ParticleConfig& c) {
     config_ = c;
-    particles_.reserve(size_t(std::max(0, c.maxParticles)));
+    if (config_.maxParticles > kMaxParticles) {
+        log("particles", file_ + ": maxParticles " + std::to_string(config_.maxParticles) + " capped at " +
+                             std::to_string(kMaxParticles));
+        config_.maxParticles = kMaxParticles;
+    }
+    particles_.reserve(size_t(std::max(0, config_.maxParticles)));
     if (!c.textureImageData.empty()) {
         std::optional<std::string> packed = base64Decode(c.textureImageData);
         std::string png;

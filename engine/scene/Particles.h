@@ -48,6 +48,8 @@ public:
     // A missing or broken file is logged and gives an empty system.
     static RefPtr<ParticleSystem> create(const std::string& plist);
     static RefPtr<ParticleSystem> createWithConfig(const ParticleConfig& config, const std::string& name);
+    // More than this is a broken file, not a picture: it is logged and capped.
+    static constexpr int kMaxParticles = 10000;
     ParticleSystem();
     ~ParticleSystem() override;
 

@@ -1,6 +1,7 @@
 // Pictures, fonts and particle files: shared loading, stand-ins for bad input.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -110,4 +111,31 @@ TEST_F(AssetLoading, BrokenParticleFileGivesAnEmptySystem) {
     EXPECT_TRUE(parseParticlePlist("<plist><dict><key>maxParticles</key><real>5</real></dict></plist>", c, error));
     EXPECT_EQ(c.maxParticles, 5);
     EXPECT_EQ(c.life, 0);  // a missing key takes 0
+}
+
+TEST_F(AssetLoading, AbsurdNumbersInAParticleFileAreTamed) {
+    // A broken file must not make the game reserve gigabytes or convert a
+    // number no int can hold.
+    struct Case {
+        const char* maxParticles;
+        const char* life;
+        int max;
+    } cases[] = {{"2000000000", "1", ParticleSystem::kMaxParticles},
+                 {"1e30", "1", ParticleSystem::kMaxParticles},
+                 {"-1e30", "1", 0},
+                 {"nan", "1", 0},
+                 {"50", "inf", 50}};
+    auto path = std::filesystem::temp_directory_path() / ("tendro-particles-" + std::to_string(::getpid()) + ".plist");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.maxParticles);
+        std::ofstream(path) << "<plist><dict><key>maxParticles</key><real>" << c.maxParticles
+                            << "</real><key>particleLifespan</key><real>" << c.life
+                            << "</real><key>duration</key><real>-1</real></dict></plist>";
+        auto p = ParticleSystem::create(path.string());
+        EXPECT_EQ(std::max(0, p->config().maxParticles), c.max);  // below 0 emits nothing, as 0
+        EXPECT_EQ(std::isfinite(p->config().life), true);
+        p->update(1.0f / 60);
+        EXPECT_LE(p->particles().size(), size_t(ParticleSystem::kMaxParticles));
+    }
+    std::filesystem::remove(path);
 }

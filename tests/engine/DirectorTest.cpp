@@ -115,3 +115,51 @@ TEST_F(DirectorTest, ReplaceWithoutARunningSceneRunsIt) {
     EXPECT_EQ(director().getRunningScene()->title(), "Only");
     EXPECT_FALSE(director().isSwitching());
 }
+
+TEST_F(DirectorTest, FirstSceneAlreadyPendingWins) {
+    {
+        Director::CallbackScope scope;
+        director().runWithScene(sceneWith("First"));
+        director().runWithScene(sceneWith("Second"));
+    }
+    ASSERT_NE(director().getRunningScene(), nullptr);
+    EXPECT_EQ(director().getRunningScene()->title(), "First");
+}
+
+TEST_F(DirectorTest, ResetFromInsideACallbackLeavesSwitchesWorking) {
+    for (bool fromTimer : {false, true}) {
+        SCOPED_TRACE(fromTimer ? "from a timer" : "from an action");
+        director().setFixedStep(1.0 / 60);
+        director().setView(std::make_unique<OffscreenView>(Size(1136, 640)));
+        Screen* first = nullptr;
+        director().runWithScene(sceneWith("First", &first));
+        auto* s = first->addChild(Sprite::create("none.png"));
+        s->runAction(RepeatForever::create(RotateBy::create(0.2, 90)));
+        if (fromTimer) {
+            first->onTimer = [] { director().reset(); };
+            first->scheduleOnce(&Screen::Fire, 0.1);
+        } else {
+            s->runAction(Sequence::create({DelayTime::create(0.1), CallFunc::create([] { director().reset(); }),
+                                           MoveBy::create(1, {10, 0})}));
+        }
+        run(0.2);
+        EXPECT_EQ(Screen::alive, 0);
+        EXPECT_EQ(director().actions().size(), 0u);
+
+        // Started afresh: a switch requested inside a callback still waits for it.
+        director().setFixedStep(1.0 / 60);
+        director().setView(std::make_unique<OffscreenView>(Size(1136, 640)));
+        director().runWithScene(sceneWith("Again", &first));
+        ASSERT_NE(director().getRunningScene(), nullptr);
+        bool pendingInside = false;
+        first->onTimer = [&] {
+            director().replaceScene(sceneWith("Next"), 0);
+            pendingInside = director().getRunningScene()->title() == "Again";
+        };
+        first->scheduleOnce(&Screen::Fire, 0.1);
+        run(0.2);
+        EXPECT_TRUE(pendingInside);
+        EXPECT_EQ(director().getRunningScene()->title(), "Next");
+        director().reset();
+    }
+}

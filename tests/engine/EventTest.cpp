@@ -101,3 +101,37 @@ TEST_F(EventTest, ListenerRemovingItselfInsideItsCallback) {
     send(TouchPhase::Ended, 1);
     EXPECT_EQ(heard, (std::vector<std::string>{"bye"}));
 }
+
+TEST_F(EventTest, AClaimedTouchStaysWithItsClaimerOnceThatHasGone) {
+    // The claimer's node goes inside its own began, or between began and end;
+    // the rest of the touch must reach nobody (and touch no freed listener).
+    for (bool insideBegan : {true, false}) {
+        SCOPED_TRACE(insideBegan ? "removed inside began" : "removed before the end");
+        heard.clear();
+        Node* menu = screen->addChild(Node::create(), 5);
+        auto claim = TouchOneByOneListener::create();
+        claim->onTouchBegan = [this, menu, insideBegan](Touch*, Event*) {
+            heard.push_back("claim");
+            if (insideBegan) menu->removeFromParent();
+            return true;
+        };
+        claim->onTouchEnded = [this](Touch*, Event*) { heard.push_back("claimed end"); };
+        director().events().addListener(claim, menu);
+        claim = nullptr;  // the dispatcher alone holds it, as for a menu
+        send(TouchPhase::Began, 1);
+        if (!insideBegan) menu->removeFromParent();
+        director().releaseRemoved();
+        send(TouchPhase::Moved, 2);
+        send(TouchPhase::Ended, 3);
+        EXPECT_EQ(heard, (std::vector<std::string>{"claim"}));
+        EXPECT_FALSE(director().events().touchInProgress());
+    }
+}
+
+TEST_F(EventTest, ANewTouchUnderAnIdInProgressCancelsTheOldOne) {
+    // A release the platform lost must not leave the old touch hanging.
+    send(TouchPhase::Began, 1);
+    send(TouchPhase::Began, 2);
+    send(TouchPhase::Ended, 3);
+    EXPECT_EQ(heard, (std::vector<std::string>{"began 1", "cancelled 1", "began 2", "ended 3"}));
+}

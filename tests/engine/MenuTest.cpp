@@ -158,3 +158,11 @@ TEST_F(MenuTest, CallbackMayRemoveItsOwnMenu) {
     tap({100, 100});
     EXPECT_EQ(heard, (std::vector<std::string>{"gone", "screen began", "screen ended"}));
 }
+
+TEST_F(MenuTest, ALostReleaseDoesNotLeaveTheMenuHeld) {
+    Menu* menu = screen->addChild(Menu::create());
+    menu->addItem(item("play", {100, 100}));
+    director().events().dispatchTouch(TouchPhase::Began, 1, {100, 100});
+    tap({100, 100});  // began again under the same id: the first press is cancelled
+    EXPECT_EQ(heard, (std::vector<std::string>{"play"}));
+}

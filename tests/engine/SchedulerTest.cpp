@@ -110,3 +110,21 @@ TEST_F(SchedulerTest, BackgroundStopsTheLoopAndTimeResumesWithoutAJump) {
     EXPECT_NEAR(director().loopTime(), 1 + 1.0 / 60, 1e-9);
     EXPECT_EQ(n->calls.size(), 2u);
 }
+
+TEST_F(SchedulerTest, AnIntervalOfNoTimeRunsOnceAFrame) {
+    // Its due time never moves on, so catching up must not spin for ever.
+    struct Case {
+        unsigned times;
+        double delay;
+        size_t calls;
+    } cases[] = {{kRepeatForever, 0, 30}, {5, 0, 5}, {kRepeatForever, 0.25, 16}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.times);
+        director().reset();
+        director().setFixedStep(1.0 / 60);
+        auto n = make<Clocked>();
+        n->schedule(&Clocked::A, 0, c.times, c.delay);
+        run(0.5);
+        EXPECT_EQ(n->calls.size(), c.calls);
+    }
+}

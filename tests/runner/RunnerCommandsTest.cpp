@@ -108,8 +108,10 @@ TEST_F(RunnerCommands, TreeAndExpectScene) {
 }
 
 TEST_F(RunnerCommands, ScriptErrorsNameTheLine) {
+    probe->addChild(Sprite::create("Backbutton.png"));  // so that only the count can be wrong
     const char* bad[] = {"wait", "wait -1", "tap 1", "tap x y", "key home", "jump", "drag 1 2 3",
-                         "tapsprite \"open"};
+                         "tapsprite \"open", "drag 1 2 3 4 -1", "dragsprite Backbutton.png 1 2 -0.5",
+                         "tapsprite Backbutton.png 1.5", "tapsprite Backbutton.png 1e30"};
     for (const char* line : bad) {
         SCOPED_TRACE(line);
         EXPECT_EQ(game.status(std::string("wait 0\n") + line), 2);
