@@ -1,8 +1,11 @@
 #include "engine/runtime/Audio.h"
 
 #include <cstdio>
+#include <filesystem>
 
+#include "engine/base/Log.h"
 #include "engine/base/Trace.h"
+#include "engine/runtime/TextureCache.h"
 
 namespace engine {
 
@@ -18,8 +21,15 @@ Audio::Audio() : backend_(std::make_unique<NullAudio>()) {}
 
 void Audio::setBackend(std::unique_ptr<AudioBackend> b) { backend_ = b ? std::move(b) : std::make_unique<NullAudio>(); }
 
+void Audio::check(const std::string& file) {
+    if (!checked_.insert(file).second) return;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(assetPath(file), ec)) reportMissing("sound", file);
+}
+
 void Audio::playMusic(const std::string& file, bool loop) {
     trace("music play " + file + (loop ? " loop" : " once"));
+    check(file);
     backend_->playMusic(file, loop);
 }
 
@@ -40,6 +50,7 @@ unsigned Audio::playEffect(const std::string& file, bool loop, float pitch, floa
     if (pan != 0.0f) line += " pan=" + number(pan);
     if (gain != 1.0f) line += " gain=" + number(gain);
     trace(line + " id=" + std::to_string(id));
+    check(file);
     backend_->playEffect(id, file, loop, pitch, pan, gain);
     return id;
 }
@@ -54,6 +65,9 @@ void Audio::stopAllEffects() {
     backend_->stopAllEffects();
 }
 
-void Audio::reset() { nextId_ = 1; }
+void Audio::reset() {
+    nextId_ = 1;
+    checked_.clear();
+}
 
 }  // namespace engine

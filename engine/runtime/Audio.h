@@ -3,6 +3,7 @@
 // them (SDL_mixer on the desktop, nothing headless or without a device).
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 namespace engine {
 
@@ -43,7 +44,10 @@ public:
     void reset();
 
 private:
+    // Logs a sound that is not among the assets, once, whatever the backend.
+    void check(const std::string& file);
     std::unique_ptr<AudioBackend> backend_;
+    std::unordered_set<std::string> checked_;
     unsigned nextId_ = 1;
 };
 

@@ -139,3 +139,12 @@ TEST_F(AssetLoading, AbsurdNumbersInAParticleFileAreTamed) {
     }
     std::filesystem::remove(path);
 }
+
+TEST_F(AssetLoading, MissingSoundIsLoggedOnceWhateverTheBackend) {
+    auto& audio = director().audio();
+    audio.playEffect("nosuch.mp3");
+    audio.playEffect("nosuch.mp3", true);
+    audio.playMusic("MainSound.mp3", true);
+    EXPECT_EQ(trace, (std::vector<std::string>{"effect play nosuch.mp3 id=1", "missing sound nosuch.mp3",
+                                               "effect play nosuch.mp3 loop id=2", "music play MainSound.mp3 loop"}));
+}
