@@ -9,6 +9,7 @@
 
 #include "app/Runner.h"
 #include "app/Startup.h"
+#include "app/TraceFile.h"
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
 #include "engine/platform/sdl/Letterbox.h"
@@ -190,11 +191,11 @@ int usage(const std::string& why) {
 }
 
 // Everything that holds SDL objects goes before SDL itself.
-void shutDown(std::FILE* traceOut) {
+void shutDown(TraceFile& traceFile) {
     director().audio().setBackend(nullptr);
     director().reset();
     Trace::get().close();
-    if (traceOut && traceOut != stdout) std::fclose(traceOut);
+    traceFile.close();
     SDL_Quit();
 }
 
@@ -229,21 +230,16 @@ int runDesktop(int argc, char** argv) {
         }
     }
 
-    std::FILE* traceOut = nullptr;
-    if (tracePath == "-")
-        traceOut = stdout;
-    else if (!tracePath.empty() && !(traceOut = std::fopen(tracePath.c_str(), "w")))
-        return usage("cannot write " + tracePath);
-    if (traceOut) {
-        // Line by line, so a reader sees the game as it goes.
-        Trace::get().open([traceOut](const std::string& line) { std::fprintf(traceOut, "%s\n", line.c_str()); std::fflush(traceOut); },
-                          [] { return director().loopTime(); });
+    TraceFile traceFile;
+    if (!traceFile.open(tracePath)) return usage("cannot write " + tracePath);
+    if (auto sink = traceFile.sink()) {
+        Trace::get().open(sink, [] { return director().loopTime(); });
     }
 
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         log("desktop", std::string("no display (") + SDL_GetError() + "); tendro --headless runs without one");
-        shutDown(traceOut);
+        shutDown(traceFile);
         return 1;
     }
 
@@ -261,7 +257,7 @@ int runDesktop(int argc, char** argv) {
     auto* view = dynamic_cast<SdlView*>(director().getView());
     if (!launched || !view) {
         log("desktop", "launch failed");
-        shutDown(traceOut);
+        shutDown(traceFile);
         return 1;
     }
 
@@ -300,6 +296,6 @@ int runDesktop(int argc, char** argv) {
         if (spent < interval) SDL_Delay(Uint32((interval - spent) * 1000));
     }
     log("desktop", "quit after " + std::to_string(frames) + " frames");
-    shutDown(traceOut);
+    shutDown(traceFile);
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "app/Globals.h"
 #include "app/SceneManager.h"
 #include "app/Startup.h"
+#include "app/TraceFile.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Trace.h"
@@ -358,17 +359,12 @@ int runHeadless(int argc, char** argv) {
         }
     }
 
-    std::FILE* traceOut = nullptr;
-    if (tracePath == "-")
-        traceOut = stdout;
-    else if (!tracePath.empty() && !(traceOut = std::fopen(tracePath.c_str(), "w")))
-        return usage("cannot write " + tracePath);
-    Runner::Sink sink;
-    if (traceOut) sink = [traceOut](const std::string& line) { std::fprintf(traceOut, "%s\n", line.c_str()); };
+    TraceFile traceFile;
+    if (!traceFile.open(tracePath)) return usage("cannot write " + tracePath);
 
     int rc;
     {
-        Runner runner(options, sink);
+        Runner runner(options, traceFile.sink());
         rc = runner.start();
         if (rc == 0) {
             if (!script.empty()) {
@@ -388,7 +384,5 @@ int runHeadless(int argc, char** argv) {
         }
         if (rc != 0) std::fprintf(stderr, "tendro --headless: %s\n", runner.error().c_str());
     }
-    if (traceOut && traceOut != stdout) std::fclose(traceOut);
-    else if (traceOut) std::fflush(stdout);
     return rc;
 }

@@ -1,0 +1,23 @@
+#include "app/TraceFile.h"
+
+bool TraceFile::open(const std::string& path) {
+    close();
+    if (path.empty()) return true;
+    out_ = path == "-" ? stdout : std::fopen(path.c_str(), "w");
+    return out_ != nullptr;
+}
+
+std::function<void(const std::string&)> TraceFile::sink() const {
+    if (!out_) return nullptr;
+    std::FILE* out = out_;
+    return [out](const std::string& line) {
+        std::fprintf(out, "%s\n", line.c_str());
+        std::fflush(out);
+    };
+}
+
+void TraceFile::close() {
+    if (out_ && out_ != stdout) std::fclose(out_);
+    else if (out_) std::fflush(out_);
+    out_ = nullptr;
+}
