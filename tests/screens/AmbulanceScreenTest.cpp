@@ -83,6 +83,27 @@ TEST(AmbulanceScreen, ArrivesWithItsSirenAndPointsAtTheDoors) {
     expectTimes(game.timesStarting("effect play Ambulance_Sound.mp3"), {kFrame});
 }
 
+// On a window taller than the design the ambulance and its hints keep to P
+// (stretched) places, and the hand waits at C(568456, 265).
+TEST(AmbulanceScreen, PlacesOnATallerWindow) {
+    RunnerOptions o = Game::startingAt("Ambulance_Hospital");
+    o.window = {1024, 768};
+    Game game(o);
+    ASSERT_TRUE(game.start());
+    const float sx = 1024.0f / 1136, sy = 768.0f / 640, min = sx;
+    engine::Node* ambulance = screenNode("ambulance");
+    engine::Node* hint = screenNode("handHint");
+    expectNear(ambulance->getPosition(), {587 * sx, 1202 * sy}, 0.05f);
+    expectNear(hint->getPosition(), {568456 * min, 265 * min}, 0.5f);
+    EXPECT_NEAR(ambulance->getScale(), 0.45f * min, 1e-6);
+    game.advanceTo(kArrived);
+    expectNear(ambulance->getPosition(), {587 * sx, 502 * sy});
+    expectDragHint(game, hint, kArrived, {635 * sx, 390 * sy}, {680 * sx, 390 * sy}, 0.45);
+    game.run(kDoorZone);
+    const double doors = game.now();
+    expectDragHint(game, hint, doors, {635 * sx, 390 * sy}, {635 * sx, 290 * sy}, 0.45);
+}
+
 // Doors, a lock of exactly 0.55 s, the baby, the carry-in and the switch to
 // the check-up 5 s later.
 TEST(AmbulanceScreen, DoorsThenBabyThenTheCheckUp) {

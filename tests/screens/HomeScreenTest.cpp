@@ -143,10 +143,25 @@ TEST(HomeScreen, WalkOnAWideWindow) {
 TEST(HomeScreen, ReadingsFeverAndThePhone) {
     Game game = homeGame();
     ASSERT_TRUE(game.start());
+    engine::Node* figure = game.runner().findSprite("Crying_Baby_Body.png");
+    auto tearsShowing = [&] {
+        int n = 0;
+        for (const char* tear : {"Crying_Baby_drops_1.png", "Crying_Baby_drops_2.png", "Crying_Baby_Deop_3.png"})
+            for (engine::Sprite* s : spritesShowing(figure, tear)) n += s->isVisible();
+        return n;
+    };
+    game.advanceTo(kHandTapOpens);
+    EXPECT_EQ(tearsShowing(), 2);  // a cry's first link has just popped two
     const double tap = tapHand(game);
+    EXPECT_EQ(tearsShowing(), 0);
     EXPECT_FALSE(homeNode("handHint")->isVisible());
     EXPECT_FALSE(homeNode("popUp")->isVisible());
     EXPECT_EQ(text("thermometerLabel"), "10.0");
+    EXPECT_EQ(spritesShowing(figure, "Baby_PlayingScreen_lip5.png").size(), 1u);
+    engine::Node* thermometer = game.runner().findSprite("TakeMomScreen_Thermometer.png", 1);
+    ASSERT_EQ(thermometer->getParent(), figure->getParent());  // the bed's, not the one in her hand
+    EXPECT_TRUE(thermometer->isVisible());
+    EXPECT_NE(game.runner().findSprite("TakeMomScreen_Hand_1.png", 2), nullptr);  // her arm is down again
 
     const std::vector<std::string> readings = {"15.0", "25.0", "35.0", "55.0", "65.0", "85.0", "95.0"};
     for (size_t k = 0; k < readings.size(); ++k) {
@@ -158,6 +173,10 @@ TEST(HomeScreen, ReadingsFeverAndThePhone) {
     game.advanceTo(tap + 4.0);
     const int fever = std::stoi(text("thermometerLabel"));  // drawn from the seed; see below
     EXPECT_EQ(text("thermometerLabel"), std::to_string(fever));
+    EXPECT_EQ(spritesShowing(figure, "Nose_Cleanig_lips_2.png").size(), 1u);  // her mouth opens
+    game.advanceTo(tap + 5.0);
+    EXPECT_EQ(thermometer->getPosition(), Vec2(505, 305));
+    EXPECT_FLOAT_EQ(thermometer->getScale(), 1.25f);
 
     game.advanceTo(tap + kPhoneArrives - kFrame);
     EXPECT_EQ(text("popUpLabel"), "ohh, temperature is too high,\nnow i have to call in hospital.");
@@ -166,6 +185,12 @@ TEST(HomeScreen, ReadingsFeverAndThePhone) {
     EXPECT_TRUE(homeNode("handHint")->isVisible());
     EXPECT_EQ(homeNode("phone")->getPosition(), Vec2(105, 365));
     EXPECT_EQ(homeNode("handHint")->getPosition(), Vec2(135, 365));
+    // It leaves 2.5 s after her third speech starts, and is hidden 1 s later.
+    game.advanceTo(tap + 10.0 - kFrame);
+    EXPECT_TRUE(thermometer->isVisible());
+    game.advanceTo(tap + 10.0);
+    EXPECT_EQ(thermometer->getPosition(), Vec2(1505, 305));
+    EXPECT_FALSE(thermometer->isVisible());
 
     std::vector<double> ticks;
     for (int k = 1; k <= 8; ++k) ticks.push_back(tap + 0.5 * k);
@@ -177,6 +202,39 @@ TEST(HomeScreen, ReadingsFeverAndThePhone) {
     // No cry after the tap, however long she waits.
     game.advanceTo(tap + 20);
     EXPECT_LT(game.timesStarting("effect play Born_baby.mp3").back(), tap);
+}
+
+// On a window taller than the design, P (stretched) and C (uniform) places
+// differ: the phone comes in from P(-300, 365) to C(105, 365), its hint runs
+// from C(135, 365), and the tap brings it to P(568, 320) over the backdrop.
+TEST(HomeScreen, PhoneOnATallerWindow) {
+    RunnerOptions o = Game::startingAt("TakeMom_Screen");
+    o.window = {1024, 768};
+    Game game = homeGame(o);
+    ASSERT_TRUE(game.start());
+    const float min = 1024.0f / 1136, sy = 768.0f / 640;
+    const double hand = tapHand(game);
+    engine::Node* phone = homeNode("phone");
+    game.advanceTo(hand + 7.0);
+    EXPECT_FALSE(phone->isVisible());
+    expectNear(phone->getPosition(), {-300 * min, 365 * sy});
+    game.advanceTo(hand + kPhoneArrives);
+    expectNear(phone->getPosition(), {105 * min, 365 * min});
+    expectNear(homeNode("handHint")->getPosition(), {135 * min, 365 * min});
+    EXPECT_NEAR(phone->getScale(), 0.15f * min, 1e-6);
+
+    engine::Node* backdrop = game.runner().findSprite("BlackScreen.png");
+    EXPECT_FALSE(backdrop->isVisible());
+    game.clearTrace();
+    game.run(std::string("tapsprite ") + kPhone);
+    EXPECT_EQ(game.plain(), (std::vector<std::string>{"effect stopall"}));
+    expectNear(phone->getPosition(), {568 * min, 320 * sy});
+    EXPECT_NEAR(phone->getScale(), 0.5f * min, 1e-6);
+    EXPECT_TRUE(backdrop->isVisible());
+    EXPECT_FALSE(homeNode("handHint")->isVisible());
+    // The pad's keys answer in its own space, wherever the phone stands.
+    dial(game, "90");
+    EXPECT_EQ(text("numberLabel"), "90");
 }
 
 // The fever reading comes from the seeded random source: 101 to 114, no decimals.
@@ -360,6 +418,11 @@ TEST(HomeScreen, CallCountsUpAndLeavesForTheAmbulance) {
     const double call = game.now();
     EXPECT_EQ(text("numberLabel"), "23451012....");
     EXPECT_EQ(text("callingLabel"), "Calling...");
+    // The display's own picture goes; the labels on it stay.
+    engine::Node* number = homeNode("numberLabel");
+    EXPECT_EQ(number->getParent()->getOpacity(), 0);
+    EXPECT_EQ(number->getOpacity(), 255);
+    EXPECT_EQ(number->getPosition(), Vec2(250, -100));
     EXPECT_NE(game.runner().findSprite("TakeMomScreen_Velmora_cancelbutton.png"), nullptr);
 
     const std::string n = "23451012";
@@ -368,6 +431,7 @@ TEST(HomeScreen, CallCountsUpAndLeavesForTheAmbulance) {
     for (size_t k = 0; k < shown.size(); ++k) {
         game.advanceTo(call + 0.5 * double(k + 1));
         EXPECT_EQ(text("numberLabel"), shown[k]) << "tick " << k;
+        EXPECT_EQ(number->getPosition(), k < 7 ? Vec2(250, -100) : Vec2(170, -100)) << "tick " << k;
     }
     game.advanceTo(call + kCallEnds - kFrame);
     game.run("expect-scene TakeMom_Screen");

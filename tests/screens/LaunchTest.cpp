@@ -62,6 +62,17 @@ TEST(Launch, WritesSettingsMusicAndRunsTheTitle) {
     EXPECT_EQ(Fish_Catch_Index_FirstTime, 0);
 }
 
+// The engine's own defaults match, so start from nothing to see the delegate's.
+TEST(Launch, AsksForTheContextAttributes) {
+    Game game;
+    ASSERT_TRUE(game.start());
+    engine::Application::setGLContextAttrs({0, 0, 0, 0, 0, 0, 4});
+    engine::Application::instance()->initGLContextAttrs();
+    const engine::GLContextAttrs a = engine::Application::glContextAttrs();
+    EXPECT_EQ((std::vector<int>{a.red, a.green, a.blue, a.alpha, a.depth, a.stencil, a.samples}),
+              (std::vector<int>{8, 8, 8, 8, 24, 8, 0}));
+}
+
 // Coins and level are only mended when not positive; the drink keys always reset.
 TEST(Launch, OverStoredSettings) {
     struct Case {

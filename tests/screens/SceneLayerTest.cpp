@@ -16,6 +16,8 @@ namespace {
 class Probe : public SceneLayer {
 public:
     bool init() override { return initScreen(); }
+    using SceneLayer::addBackButton;
+    using SceneLayer::addBannerPlaceholder;
     using SceneLayer::addNextButton;
     using SceneLayer::GetPositionMin;
     using SceneLayer::GetPositionMinCompress;
@@ -120,4 +122,37 @@ TEST(SceneLayer, HiddenButtonsAndEmptyTouchLists) {
     probe->onTouchesBegan({}, nullptr);
     EXPECT_EQ(probe->buttonTests, 0);
     EXPECT_EQ(probe->touchPoint, probe->GetPositionMin(1091, 500));
+}
+
+// The shared pieces every story screen places: on a wide window the banner
+// stretches with the window, the buttons keep their shape.
+TEST(SceneLayer, BannerAndButtonPlacement) {
+    Game game(Game::inWindow({2272, 1080}));
+    ASSERT_TRUE(game.start());
+    auto probe = SceneLayer::createScreen<Probe>("Probe");
+    struct Piece {
+        engine::Sprite* sprite;
+        const char* picture;
+        engine::Vec2 at;
+        float scaleX, scaleY;
+        int z;
+        bool visible;
+    };
+    const Piece pieces[] = {
+        {probe->addBannerPlaceholder(), "Banner_Ads.png", {1136, 995.625f}, 2, 1.6875f, 990000, true},
+        {probe->addBannerPlaceholder({568, 50}), "Banner_Ads.png", {1136, 84.375f}, 2, 1.6875f, 990000, true},
+        {probe->addBackButton(), "Backbutton.png", {90, 843.75f}, 1.6875f, 1.6875f, 1000, true},
+        {probe->addNextButton(), "nextbutton.png", {2182, 843.75f}, 1.6875f, 1.6875f, 1000, false},
+    };
+    for (const Piece& p : pieces) {
+        SCOPED_TRACE(p.picture);
+        EXPECT_EQ(p.sprite->getParent(), probe.get());
+        EXPECT_EQ(p.sprite->getPicture(), p.picture);
+        EXPECT_NEAR(p.sprite->getPosition().x, p.at.x, 1e-3);
+        EXPECT_NEAR(p.sprite->getPosition().y, p.at.y, 1e-3);
+        EXPECT_FLOAT_EQ(p.sprite->getScaleX(), p.scaleX);
+        EXPECT_FLOAT_EQ(p.sprite->getScaleY(), p.scaleY);
+        EXPECT_EQ(p.sprite->getLocalZOrder(), p.z);
+        EXPECT_EQ(p.sprite->isVisible(), p.visible);
+    }
 }

@@ -179,3 +179,253 @@ TEST(TitleScreen, ReturningToTheTitleStartsOver) {
     EXPECT_EQ(game.timesStarting("effect play Born_baby.mp3"), (std::vector<double>{1.0, 7.8}));
     EXPECT_EQ(game.timesStarting("effect play Baby_Cough.mp3"), (std::vector<double>{4.0}));
 }
+
+namespace {
+
+engine::Node* child(engine::Node* parent, size_t i) { return parent->getChildren().at(i); }
+engine::Sprite* spriteAt(engine::Node* parent, size_t i) { return dynamic_cast<engine::Sprite*>(child(parent, i)); }
+
+struct Placed {
+    const char* picture;
+    Vec2 at;
+    float scaleX, scaleY;
+};
+
+void expectPlaced(engine::Node* parent, const std::vector<Placed>& want) {
+    ASSERT_GE(parent->childCount(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+        SCOPED_TRACE(want[i].picture);
+        engine::Sprite* s = spriteAt(parent, i);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->getPicture(), want[i].picture);
+        expectNear(s->getPosition(), want[i].at);
+        EXPECT_FLOAT_EQ(s->getScaleX(), want[i].scaleX);
+        EXPECT_FLOAT_EQ(s->getScaleY(), want[i].scaleY);
+        EXPECT_EQ(s->getLocalZOrder(), 0);
+    }
+}
+
+struct Part {
+    const char* picture;
+    Vec2 at;
+    bool flipped;
+    Vec2 anchor;
+    bool visible;
+};
+
+void expectParts(engine::Node* figure, const std::vector<Part>& want) {
+    ASSERT_EQ(figure->childCount(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+        SCOPED_TRACE(std::to_string(i) + " " + want[i].picture);
+        engine::Sprite* s = spriteAt(figure, i);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->getPicture(), want[i].picture);
+        expectNear(s->getPosition(), want[i].at);
+        EXPECT_EQ(s->isFlippedX(), want[i].flipped);
+        expectNear(s->getAnchorPoint(), want[i].anchor);
+        EXPECT_EQ(s->isVisible(), want[i].visible);
+    }
+}
+
+}  // namespace
+
+// The layout on a window wider than the design, where P stretches and C keeps
+// the design's proportions centred: a mix-up of the two shows here.
+TEST(TitleScreen, LayoutOnAWideWindow) {
+    Game game(Game::inWindow({2272, 1080}));
+    ASSERT_TRUE(game.start());
+    const float sx = 2, sy = 1.6875f, min = 1.6875f, k = (sx - min) * 568;
+    auto P = [&](float x, float y) { return Vec2{x * sx, y * sy}; };
+    auto C = [&](float x, float y) { return Vec2{x * min + k, y * min}; };
+
+    engine::Node* screen = runningScreen("MainMenu");
+    ASSERT_NE(screen, nullptr);
+    expectPlaced(screen, {
+                             {"SplashScreen_Background.png", {1136, 540}, sx, sy},
+                             {"Splash_ScreenMore Apps.png", P(75, 570), 0.65f * min, 0.65f * min},
+                             {"Splash_Screenplaybutton.png", P(75, 80), 0.65f * min, 0.65f * min},
+                             {"SplashScreen_tittle.png", P(275, 409), min, min},
+                             {"SplashScreen_Play_button_table.png", C(305, 95), min, min},
+                             {"SplashScreen_play_button.png", C(305, 200), 0, 0},
+                             {"SplashScreen_shoes.png", C(468, 217), min, min},
+                             {"SplashScreen_bed.png", C(775, 285), min, min},
+                         });
+    expectPlaced(child(screen, 3), {
+                                       {"SplashScreen_Duck.png", {202, 35}, 1, 1},
+                                       {"SplashScreen_Milk-bottel.png", {355, 185}, 0.9f, 0.9f},
+                                       {"SplashScreen_sparkle_2.png", {160, 160}, 1, 1},
+                                   });
+    engine::Node* bed = child(screen, 7);
+    expectPlaced(bed, {
+                          {"Crying_Baby_Body.png", {305, 170}, 0.8f, 0.8f},
+                          {"Nose_Cleanig_Body.png", {305, 170}, 0.8f, 0.8f},
+                          {"SplashScreen_blanket.png", {310, 296}, 1, 1},
+                          {"SplashScreen_bed_front.png", {310, 285}, 1, 1},
+                      });
+    for (size_t i : {0u, 1u}) {
+        engine::Sprite* figure = spriteAt(bed, i);
+        EXPECT_EQ(figure->getColor(), (engine::Color3{0, 0, 0}));
+        EXPECT_EQ(figure->getOpacity(), 0);
+        expectNear(figure->getAnchorPoint(), {0.5f, 0});
+        EXPECT_EQ(figure->isVisible(), i == 0);
+    }
+
+    // The stars sit at their stretched design points and grow to min.
+    game.advanceTo(1.0);
+    std::vector<Vec2> at;
+    for (engine::Sprite* s : spritesShowing(screen, "Star_2.png")) at.push_back(s->getPosition());
+    ASSERT_EQ(at.size(), 5u);
+    std::sort(at.begin(), at.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; });
+    for (size_t i = 0; i < 5; ++i) expectNear(at[i], P(kBurst1[i].x, kBurst1[i].y));
+    game.advanceTo(1.7);
+    engine::Sprite* first = spritesShowing(screen, "Star_2.png").front();
+    EXPECT_FLOAT_EQ(first->getScale(), min);
+    EXPECT_NEAR(first->getRotation(), 180, 1e-3);
+    EXPECT_EQ(first->getOpacity(), 200);
+}
+
+// The parts the crying loop works on, where the loop expects them.
+TEST(TitleScreen, FigureParts) {
+    Game game;
+    ASSERT_TRUE(game.start());
+    engine::Node* bed = child(runningScreen("MainMenu"), 7);
+    const Vec2 mid{0.5f, 0.5f};
+    // Link 1 has already run: lips swapped, the two drops 3 popping.
+    expectParts(child(bed, 0), {
+                                   {"Crying_Baby_Body.png", {157, 132}, false, mid, true},
+                                   {"Crying_Baby_head.png", {153, 382}, false, mid, true},
+                                   {"Crying_Baby_open_eye.png", {107, 328}, false, mid, true},
+                                   {"Crying_Baby_open_eye.png", {195, 328}, true, mid, true},
+                                   {"Crying_Baby_Full_colse_eye.png", {106, 333}, false, mid, false},
+                                   {"Crying_Baby_Full_colse_eye.png", {195, 333}, true, mid, false},
+                                   {"Nose_Cleanig_lips_2.png", {149, 278}, false, mid, true},
+                                   {"Crying_Baby_hand.png", {267, 147}, true, {0.15f, 0.15f}, true},
+                                   {"Crying_Baby_hand.png", {37, 154}, false, {0.85f, 0.15f}, true},
+                                   {"Crying_Baby_drops_2.png", {101, 336}, false, {1, 1}, false},
+                                   {"Crying_Baby_drops_1.png", {103, 332}, false, {1, 1}, false},
+                                   {"Crying_Baby_Deop_3.png", {89, 319}, false, {1, 1}, true},
+                                   {"Crying_Baby_drops_2.png", {195, 317}, true, {0, 0.5f}, false},
+                                   {"Crying_Baby_drops_1.png", {195, 317}, true, {0, 0.5f}, false},
+                                   {"Crying_Baby_Deop_3.png", {222, 322}, false, {1, 1}, true},
+                               });
+    expectParts(child(bed, 1), {
+                                   {"Nose_Cleanig_Body.png", {157, 132}, false, mid, true},
+                                   {"Nose_Cleanig_head.png", {153, 382}, false, mid, true},
+                                   {"Nose_Cleanig_open_eye.png", {106, 328}, false, mid, true},
+                                   {"Nose_Cleanig_open_eye.png", {192, 328}, false, mid, true},
+                                   {"Nose_Cleanig_Half_open_eye2.png", {104, 333}, false, mid, true},
+                                   {"Nose_Cleanig_Half_open_eye2.png", {192, 333}, true, mid, true},
+                                   {"Nose_Cleanig_lips_1.png", {150, 280}, false, mid, true},
+                                   {"Nose_Cleanig_Deop.png", {162, 298}, false, {0.5f, 1}, true},
+                                   {"Nose_Cleanig_Hand_2.png", {282, 164}, false, {1, 1}, true},
+                                   {"Nose_Cleanig_hand_1.png", {45, 154}, false, {0.15f, 0.15f}, true},
+                               });
+    EXPECT_EQ(spriteAt(child(bed, 1), 7)->getScale(), 0);  // the runny drop
+}
+
+// What each link leaves on the baby: lips, closed-eye sprites and the tears it
+// pops, one row a link.
+TEST(TitleScreen, CryingLinks) {
+    Game game;
+    ASSERT_TRUE(game.start());
+    engine::Node* figure = child(child(runningScreen("MainMenu"), 7), 0);
+    auto part = [&](size_t i) { return spriteAt(figure, i); };
+    enum { LeftShut = 4, RightShut = 5, Lips = 6, RightHand = 7, LeftHand = 8 };
+    const std::vector<size_t> tears = {9, 10, 11, 12, 13, 14};  // left 2, 1, 3; right 2, 1, 3
+
+    struct Link {
+        double at;
+        const char* lips;
+        float lipsScale;
+        Vec2 lipsAt;
+        const char* shut;  // null: hidden
+        Vec2 left, right;
+        std::vector<size_t> popped;
+    };
+    const char* half = "Crying_Baby_Half_open_eye.png";
+    const char* closed = "Crying_Baby_Full_colse_eye.png";
+    const char* crying = "Crying_Baby_Crying_lips.png";
+    const std::vector<Link> links = {
+        {0.0, "Nose_Cleanig_lips_2.png", 1, {149, 278}, nullptr, {106, 333}, {195, 333}, {11, 14}},
+        {0.5, crying, 1, {150, 272}, half, {106, 333}, {195, 333}, {10, 13}},
+        {1.0, crying, 1.25f, {150, 272}, closed, {106, 327}, {195, 329}, {9, 12}},
+        {1.5, crying, 1, {150, 272}, closed, {106, 327}, {195, 329}, {9, 12}},
+        {2.0, crying, 1.25f, {150, 272}, closed, {106, 327}, {195, 329}, {9, 12}},
+        {2.5, crying, 1, {150, 272}, closed, {106, 327}, {195, 329}, {}},
+        // The second cycle's link 1 hides the eyes link 6 shut.
+        {6.8, "Nose_Cleanig_lips_2.png", 1, {149, 278}, nullptr, {106, 327}, {195, 329}, {11, 14}},
+    };
+    for (const Link& l : links) {
+        SCOPED_TRACE(l.at);
+        game.advanceTo(l.at);
+        EXPECT_EQ(part(Lips)->getPicture(), l.lips);
+        EXPECT_FLOAT_EQ(part(Lips)->getScale(), l.lipsScale);
+        expectNear(part(Lips)->getPosition(), l.lipsAt);
+        for (size_t eye : {LeftShut, RightShut}) {
+            EXPECT_EQ(part(eye)->isVisible(), l.shut != nullptr);
+            if (l.shut) {
+                EXPECT_EQ(part(eye)->getPicture(), l.shut);
+            }
+        }
+        expectNear(part(LeftShut)->getPosition(), l.left);
+        expectNear(part(RightShut)->getPosition(), l.right);
+        for (size_t t : tears) {
+            const bool popped = std::find(l.popped.begin(), l.popped.end(), t) != l.popped.end();
+            EXPECT_EQ(part(t)->isVisible(), popped) << "tear " << t;
+            if (popped) {
+                EXPECT_EQ(part(t)->getScale(), 0);
+            }
+        }
+    }
+}
+
+// Link 2 sways the hands mirrored; the cough wipes the nose for 3.8 s.
+TEST(TitleScreen, HandSwayAndCough) {
+    Game game;
+    ASSERT_TRUE(game.start());
+    engine::Node* bed = child(runningScreen("MainMenu"), 7);
+    engine::Sprite* rightHand = spriteAt(child(bed, 0), 7);
+    engine::Sprite* leftHand = spriteAt(child(bed, 0), 8);
+    game.advanceTo(0.65);
+    EXPECT_NEAR(leftHand->getRotation(), 5, 1e-3);
+    EXPECT_NEAR(rightHand->getRotation(), -5, 1e-3);
+    EXPECT_FLOAT_EQ(leftHand->getScale(), 0.95f);
+    EXPECT_FLOAT_EQ(rightHand->getScale(), 0.95f);
+    game.advanceTo(2.9);  // eight nods of 0.3 s
+    EXPECT_NEAR(leftHand->getRotation(), 0, 1e-3);
+    EXPECT_EQ(leftHand->runningActionCount(), 0u);
+
+    engine::Node* nose = child(bed, 1);
+    engine::Sprite* leftEye = spriteAt(nose, 4);
+    engine::Sprite* lips = spriteAt(nose, 6);
+    engine::Sprite* drop = spriteAt(nose, 7);
+    engine::Sprite* wipe = spriteAt(nose, 9);
+    struct Moment {
+        double at;
+        float wipe;
+        bool dropShown;
+        float dropScale;
+        const char* lips;
+        const char* eye;
+    };
+    const std::vector<Moment> moments = {
+        {3.0, 45, true, 0, "Nose_Cleanig_lips_1.png", "Nose_Cleanig_Half_open_eye2.png"},
+        {3.75, 0, true, 1, "Nose_Cleanig_lips_2.png", "Nose_Cleanig_Half_open_eye2.png"},
+        {3.95, -5, true, 1, "Nose_Cleanig_lips_2.png", "Nose_Cleanig_Half_open_eye2.png"},
+        {4.25, -2.5f, true, 1, "Nose_Cleanig_lips_1.png", "Nose_Cleanig_Half_open_eye2.png"},
+        {4.35, -5, false, 0, "Nose_Cleanig_lips_1.png", "Nose_Cleanig_Half_open_eye2.png"},
+        {5.05, 0, false, 0, "Nose_Cleanig_lips_1.png", "Nose_Cleanig_Half_open_eye2.png"},
+        {5.6, 33, false, 0, "Nose_Cleanig_lips_2.png", "Nose_Cleanig_Half_open_eye3.png"},
+        {6.75, 45, false, 0, "Nose_Cleanig_lips_2.png", "Nose_Cleanig_Half_open_eye2.png"},
+        {6.9, 45, false, 0, "Nose_Cleanig_lips_2.png", "Nose_Cleanig_Half_open_eye1.png"},
+    };
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.at);
+        game.advanceTo(m.at);
+        EXPECT_NEAR(wipe->getRotation(), m.wipe, 1e-3);
+        EXPECT_EQ(drop->isVisible(), m.dropShown);
+        EXPECT_NEAR(drop->getScale(), m.dropScale, 1e-4);
+        EXPECT_EQ(lips->getPicture(), m.lips);
+        EXPECT_EQ(leftEye->getPicture(), m.eye);
+    }
+}
