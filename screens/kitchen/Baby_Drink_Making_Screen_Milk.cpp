@@ -66,6 +66,7 @@ RefPtr<Scene> Baby_Drink_Making_Screen_Milk::createScene() {
 
 bool Baby_Drink_Making_Screen_Milk::init() {
     if (!initScreen()) return false;
+    seedPraise();
     addBannerPlaceholder();
 
     Sprite* background = addSprite(this, "Milk_part_milkmaking_bg.png", {winSize.width / 2, winSize.height / 2});

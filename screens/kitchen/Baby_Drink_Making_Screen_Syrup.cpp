@@ -66,6 +66,7 @@ RefPtr<Scene> Baby_Drink_Making_Screen_Syrup::createScene() {
 
 bool Baby_Drink_Making_Screen_Syrup::init() {
     if (!initScreen()) return false;
+    seedPraise();
     addBannerPlaceholder();
 
     Sprite* background =

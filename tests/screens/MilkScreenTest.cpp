@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "app/SceneManager.h"
+#include "engine/base/Random.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/Sprite.h"
@@ -425,4 +428,17 @@ TEST(MilkScreen, TapsAreTestedInTheScaledPanel) {
     game.run("tap 1750 168");
     game.advanceTo(due(game.now(), 0.5));
     EXPECT_EQ(part("spoon")->getPosition(), Vec2(350, 375));
+}
+
+// Like the other kitchen screens, the set-up seeds a praise index: one draw
+// from the random source, so a seeded run replays alike after this screen.
+TEST(MilkScreen, SetUpDrawsThePraiseSeedOnce) {
+    Game game = milkGame();
+    ASSERT_TRUE(game.start());
+    game.advanceTo(1.0);
+    engine::rng().seed(11);
+    SceneManager::OnBaby_Drink_Making_Screen_Milk();
+    std::mt19937 expected(11);
+    expected();
+    EXPECT_EQ(engine::random32(), uint32_t(expected()));
 }

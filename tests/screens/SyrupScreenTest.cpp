@@ -4,10 +4,12 @@
 // switch back to the kitchen, the back moves, and touches in the wrong step.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
 #include "app/SceneManager.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Sprite.h"
 #include "support/Game.h"
 #include "support/Nodes.h"
@@ -467,4 +469,17 @@ TEST(SyrupScreen, MakesTheSyrupOnAWideWindow) {
     EXPECT_EQ(played(game, "add_water.mp3"), 2);
     EXPECT_EQ(played(game, "WaterMixUpVoice.mp3"), 2);
     EXPECT_EQ(game.plain().back(), switchLine("Baby_Drink_Screen"));
+}
+
+// Like the other kitchen screens, the set-up seeds a praise index: one draw
+// from the random source, so a seeded run replays alike after this screen.
+TEST(SyrupScreen, SetUpDrawsThePraiseSeedOnce) {
+    Game game = syrupGame();
+    ASSERT_TRUE(game.start());
+    game.advanceTo(1.0);
+    engine::rng().seed(11);
+    SceneManager::OnBaby_Drink_Making_Screen_Syrup();
+    std::mt19937 expected(11);
+    expected();
+    EXPECT_EQ(engine::random32(), uint32_t(expected()));
 }
