@@ -149,6 +149,14 @@ bool Settings::flush() {
         ::unlink(temp.c_str());
         return false;
     }
+    // The rename itself lives in the folder: sync it too, or a power cut can
+    // bring back the old file after a flush reported success.
+    std::string folder = target.has_parent_path() ? target.parent_path().string() : std::string(".");
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
     return true;
 }
 
