@@ -356,10 +356,10 @@ void Baby_Drink_Screen::ChooseDrink(Sprite* icon, int drink) {
     CallSound("Select_Item.mp3");
     Drink_Index = drink;
 
-    head->runAction(Sequence::create({ScaleTo::create(kNod, 1, kNodSquash), ScaleTo::create(kNod, 1)}));
-    // The screen keeps the way out, not the head: giving a drink stops the
-    // head's actions, and the choice must still open its screen.
-    runAction(Sequence::create({DelayTime::create(2 * kNod), CallFunc::create([this] { Load_Tools_Call(); })}));
+    // The way out rides on the nod: a drink given before it ends stops the
+    // head and keeps her at the table.
+    head->runAction(Sequence::create({ScaleTo::create(kNod, 1, kNodSquash), ScaleTo::create(kNod, 1),
+                                      CallFunc::create([this] { Load_Tools_Call(); })}));
     lips->runAction(Animate::create({kSad2, kSad1}, kSadFrame));
     Sprite* eyes[2] = {leftEye, rightEye};
     for (int side = 0; side < 2; ++side)

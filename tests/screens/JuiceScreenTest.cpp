@@ -251,6 +251,10 @@ TEST(JuiceScreen, MakesBlueberryJuiceAndGoesBackToTheKitchen) {
     EXPECT_EQ(inJug("jugJuice")->getOpacity(), 255);
     game.advanceTo(blend + kBlending);
     EXPECT_EQ(game.runner().findSprite("blender_water.png")->getOpacity(), 0);
+    // The fruit in the jug has turned to juice.
+    const std::vector<Sprite*> pile = spritesShowing(onPanel("jug"), "Juice_part_blueberry.png");
+    EXPECT_EQ(pile.size(), 8u);
+    for (Sprite* piece : pile) EXPECT_EQ(piece->getOpacity(), 0);
     EXPECT_FALSE(inJug("blades")->isVisible());
     EXPECT_TRUE(inJug("jugJuice")->isVisible());
     for (const char* tool : {"Juice_part_blender.png", "Juice_part_juicer_jug_back.png", "Juice_part_blender_Off.png"})

@@ -303,10 +303,10 @@ TEST(KitchenScreen, ChoicesWhileADrinkWaits) {
     }
 }
 
-// A give started during the nod stops the head, but the choice still opens
-// its screen (the way out does not ride on the head), and the drink counts
-// as given.
-TEST(KitchenScreen, AGiveDuringTheNodKeepsTheChoice) {
+// The choice leaves when the head's nod ends; a give started during the nod
+// stops the head, so she stays at the table with the drink given, and the
+// icon, already taken, does not choose again on this visit.
+TEST(KitchenScreen, AGiveDuringTheNodKeepsHerAtTheTable) {
     Kitchen k;
     ASSERT_TRUE(k.start());
     k.visit({3, 2, 0, 0});
@@ -316,9 +316,15 @@ TEST(KitchenScreen, AGiveDuringTheNodKeepsTheChoice) {
     g.advanceTo(choice + 0.3);
     g.run(tapOn("juiceGlass"));
     EXPECT_EQ(k.key(keys::JuiceYes), 1);
-    g.advanceTo(choice + kChoiceLeaves);
-    EXPECT_NEAR(leftAt(g, "Baby_Drink_Making_Screen_Syrup"), choice + kChoiceLeaves, 0.0006);
+    g.advanceTo(choice + kChoiceLeaves + 1);
+    EXPECT_FALSE(leftFor(g, "Baby_Drink_Making_Screen_Syrup"));
     EXPECT_EQ(Drink_Index, 1);
+    g.clearTrace();
+    g.run(tapOn("syrupIcon"));
+    EXPECT_TRUE(g.lines().empty());
+    g.advanceTo(choice + 0.3 + kItemGone + kFrame);
+    EXPECT_TRUE(node("nextButton")->isVisible());
+    g.run("expect-scene Baby_Drink_Screen");
 }
 
 // --- Giving a drink ----------------------------------------------------------------
