@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <set>
 #include <string>
@@ -280,6 +281,101 @@ TEST_F(Fishing, HookedFishGoesOnTheLineAndIntoTheBasketWithTheHintFollowing) {
     g->run("tapsprite refreshBtn.png\nwait 2");
     EXPECT_EQ(Fish_Catch_Index_FirstTime, 1);
     EXPECT_FALSE(sprite("hintHand")->isVisible());
+}
+
+// Fish 1 to 3 ride carrier A with their own eyes, hidden; fish 4 to 6 ride B
+// with both eyeballs showing. Each lands in the basket as a copy of its own.
+TEST_F(Fishing, EachFishRidesItsCarrierAndLandsAsACopyOfItself) {
+    struct Case {
+        int fish;
+        float x0, a, y0, b, rotation;
+    } cases[] = {
+        {1, 105, 105, 80, 140, -60}, {2, 125, 85, 80, 190, -60}, {3, 105, 75, 140, 100, -60},
+        {4, 135, 55, 90, 130, 0},    {5, 205, 5, 80, 190, 0},    {6, 165, 5, 100, 150, 0},
+    };
+    auto picture = [](Node* n) { return static_cast<Sprite*>(n)->getPicture(); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("fish " + std::to_string(c.fish));
+        RunnerOptions o = Game::startingAt("Fish_Catch");
+        o.seed = uint32_t(c.fish);
+        launch(o);
+        play();
+        grab();
+        moveTo(hookOver(c.fish));
+        ASSERT_EQ(state(c.fish), 2);
+        const bool a = c.fish <= 3;
+        const std::string k = std::to_string(c.fish);
+        Sprite* carried = sprite(a ? "carriedA" : "carriedB");
+        EXPECT_FALSE(sprite(a ? "carriedB" : "carriedA")->isVisible());
+        EXPECT_TRUE(carried->isVisible());
+        EXPECT_EQ(carried->getPosition(), Vec2(27, 125));
+        EXPECT_EQ(carried->getPicture(), "Fish_" + k + "_Face.png");
+        const auto& eyes = carried->getChildren();
+        EXPECT_EQ(picture(eyes[0]), a ? "Fish_" + k + "_Eye_Left.png" : "eye_ball.png");
+        EXPECT_EQ(picture(eyes[1]), a ? "Fish_" + k + "_Eye_Right.png" : "eye_ball.png");
+        EXPECT_EQ(eyes[0]->isVisible(), !a);
+        EXPECT_EQ(eyes[1]->isVisible(), !a);
+
+        drop();
+        EXPECT_FALSE(carried->isVisible());
+        ASSERT_EQ(basketCount(), 1u);
+        Sprite* copy = static_cast<Sprite*>(sprite("basket")->getChildren().front());
+        EXPECT_EQ(copy->getPicture(), "Fish_" + k + "_Face.png");
+        EXPECT_FLOAT_EQ(copy->getScale(), 0.6f);
+        EXPECT_FLOAT_EQ(copy->getRotation(), c.rotation);
+        EXPECT_GE(copy->getPosition().x, c.x0);
+        EXPECT_LT(copy->getPosition().x, c.x0 + c.a);
+        EXPECT_GE(copy->getPosition().y, c.y0);
+        EXPECT_LT(copy->getPosition().y, c.y0 + c.b);
+        const auto& parts = copy->getChildren();
+        ASSERT_EQ(parts.size(), 3u);
+        EXPECT_EQ(picture(parts[0]), a ? "Fish_" + k + "_Eye_Right.png" : "eye_ball.png");
+        EXPECT_EQ(picture(parts[1]), a ? "Fish_" + k + "_Eye_Left.png" : "eye_ball.png");
+        EXPECT_EQ(picture(parts[2]), a ? "close_face_1.png" : "close_face.png");
+        EXPECT_EQ(parts[0]->getPosition(), a ? Vec2(28, 68) : Vec2(36, 68));
+        EXPECT_EQ(parts[1]->getPosition(), a ? Vec2(95, 82) : Vec2(96, 74));
+        EXPECT_EQ(parts[2]->getPosition(), Vec2(74, 31));
+        EXPECT_EQ(parts[0]->isVisible(), a);
+        EXPECT_EQ(parts[1]->isVisible(), a);
+        EXPECT_TRUE(parts[2]->isVisible());
+    }
+}
+
+// Fish 1 to 3 blink both eyes; fish 4 to 6 look aside with both eyeballs and back.
+TEST_F(Fishing, IdleEyesBlinkOrLookAroundFromTheSetUp) {
+    struct Blink {
+        int fish;
+        double shut, open;  // the first round
+    } blinks[] = {{1, 0.9, 2.9}, {2, 1.2, 3.2}, {3, 1.1, 3.1}};
+    struct Look {
+        int fish;
+        double there, back;  // when the look aside and the look back end
+    } looks[] = {{4, 1.3, 2.05}, {5, 1.6, 2.45}, {6, 2.3, 2.95}};
+    struct Probe {
+        double t;
+        std::function<void()> check;
+    };
+    std::vector<Probe> probes;
+    for (const Blink& b : blinks)
+        for (auto [t, shown] : {std::pair{b.shut - 0.05, true}, {b.shut + 0.05, false}, {b.open - 0.05, false},
+                                {b.open + 0.05, true}})
+            probes.push_back({t, [b, t = t, shown = shown] {
+                                  for (Node* eye : {fish(b.fish)->getChildren()[0], fish(b.fish)->getChildren()[1]})
+                                      EXPECT_EQ(eye->isVisible(), shown) << "fish " << b.fish << " at " << t;
+                              }});
+    for (const Look& l : looks)
+        for (auto [t, aside] : {std::pair{l.there, true}, {l.back, false}})
+            probes.push_back({t, [l, t = t, aside = aside] {
+                                  const auto& balls = fish(l.fish)->getChildren();
+                                  expectNear(balls[0]->getPosition(), aside ? Vec2(47, 74) : Vec2(36, 68));
+                                  expectNear(balls[1]->getPosition(), aside ? Vec2(109, 72) : Vec2(96, 74));
+                                  EXPECT_TRUE(balls[0]->isVisible()) << "fish " << l.fish << " at " << t;
+                              }});
+    std::stable_sort(probes.begin(), probes.end(), [](const Probe& x, const Probe& y) { return x.t < y.t; });
+    for (const Probe& p : probes) {
+        g->advanceTo(p.t);
+        p.check();
+    }
 }
 
 TEST_F(Fishing, ClosedDivingOrCarriedFishAreNotHooked) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/SceneManager.h"
+#include "engine/runtime/Director.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/Sprite.h"
 #include "support/Game.h"
@@ -214,6 +215,54 @@ TEST(MouthScreen, WideWindowKeepsTheMouthUniformAndCentred) {
     // Touches reach the plate's children through its scale.
     m.run(tapOn(germ(5)));
     EXPECT_EQ(germ(5)->getPicture(), "Mouth_Screen_germs_2_dead.png");
+}
+
+// Each germ hops in place, cycles its own kind's frames at its own delay
+// (germ 0 starts as a germ of its own but cycles the first kind's), and comes
+// back to where it stood after every jump.
+TEST(MouthScreen, GermsIdleInPlaceWithTheirOwnFrames) {
+    auto kind = [](int n) {
+        std::vector<std::string> f;
+        for (int i : {2, 3, 1}) f.push_back("Mouth_Screen_germs_" + std::to_string(n) + "_0" + std::to_string(i) + ".png");
+        return f;
+    };
+    struct Idle {
+        std::string first;
+        std::vector<std::string> frames;
+        double delay;
+        Vec2 at;
+        float height;
+    };
+    const Idle idle[6] = {
+        {"Mouth_Screen_germs_5_01.png", kind(1), 0.35, {488, 273}, 50},
+        {"Mouth_Screen_germs_1_01.png", kind(1), 0.45, {140, 208}, 30},
+        {"Mouth_Screen_germs_2_01.png", kind(2), 0.5, {228, 153}, 40},
+        {"Mouth_Screen_germs_3_01.png", kind(3), 0.65, {335, 275}, 65},
+        {"Mouth_Screen_germs_4_01.png", kind(4), 0.7, {369, 141}, 45},
+        {"Mouth_Screen_germs_2_01.png", kind(2), 0.5, {634, 218}, 35},
+    };
+    Mouth m;
+    ASSERT_TRUE(m.start());
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_EQ(germ(k)->getPicture(), idle[k].first) << k;
+        EXPECT_FLOAT_EQ(germ(k)->getScale(), 0.8f) << k;
+    }
+    // Sampled a frame at a time over two full frame cycles.
+    std::vector<float> highest(6, 0);
+    for (int n = 1; n <= 6 * 60; ++n) {
+        m.wait(kFrame);
+        const double t = n * kFrame;
+        for (int k = 0; k < 6; ++k) {
+            const int frame = int(std::floor(t / idle[k].delay + 1e-6)) % 3;
+            EXPECT_EQ(germ(k)->getPicture(), idle[k].frames[size_t(frame)]) << k << " at " << t;
+            const Vec2 p = germ(k)->getPosition();
+            EXPECT_NEAR(p.x, idle[k].at.x, 1e-3) << k;
+            EXPECT_GE(p.y, idle[k].at.y - 1e-3) << k;
+            EXPECT_LE(p.y, idle[k].at.y + idle[k].height + 1e-3) << k;
+            highest[size_t(k)] = std::max(highest[size_t(k)], p.y - idle[k].at.y);
+        }
+    }
+    for (int k = 0; k < 6; ++k) EXPECT_GT(highest[size_t(k)], 0.8f * idle[k].height) << k;
 }
 
 // --- Step 1: the germs -----------------------------------------------------------------
@@ -604,6 +653,18 @@ TEST(MouthScreen, BackMovesToTheEarScreen) {
             }
         }
     }
+}
+
+TEST(MouthScreen, OtherKeysAndTheKeyGoingDownDoNothing) {
+    Mouth m;
+    ASSERT_TRUE(m.start());
+    m.game.clearTrace();
+    engine::director().events().dispatchKey(true, engine::kKeyBack);
+    engine::director().events().dispatchKey(false, 5);
+    engine::director().events().dispatchKey(false, 7);
+    EXPECT_TRUE(m.game.lines().empty());
+    engine::director().events().dispatchKey(false, engine::kKeyBack);
+    EXPECT_EQ(m.game.events("host ").back(), "host IntertialCall");
 }
 
 // Touches that the current step does not wait for change nothing.

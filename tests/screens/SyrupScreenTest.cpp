@@ -73,6 +73,39 @@ int played(const Game& game, const std::string& file) {
     return static_cast<int>(game.timesStarting("effect play " + file + " ").size());
 }
 
+// One child as the set-up leaves it, in its parent's drawing order.
+struct Placed {
+    const char* picture;
+    Vec2 at;
+    float sx = 1, sy = 1;
+    Vec2 anchor{0.5f, 0.5f};
+    float rotation = 0;
+    int z = 0;
+    bool visible = true;
+    int opacity = 255;
+    engine::Color3 colour{};
+};
+void expectChildren(const engine::Node* parent, const std::vector<Placed>& want) {
+    const std::vector<engine::Node*>& got = parent->getChildren();
+    ASSERT_EQ(got.size(), want.size()) << parent->getName();
+    for (size_t i = 0; i < want.size(); ++i) {
+        const Placed& w = want[i];
+        SCOPED_TRACE(testing::Message() << parent->getName() << " #" << i << " " << w.picture);
+        auto* s = dynamic_cast<const engine::Sprite*>(got[i]);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->getPicture(), w.picture);
+        expectNear(s->getPosition(), w.at, 1e-3f);
+        EXPECT_NEAR(s->getScaleX(), w.sx, 1e-5);
+        EXPECT_NEAR(s->getScaleY(), w.sy, 1e-5);
+        EXPECT_EQ(s->getAnchorPoint(), w.anchor);
+        EXPECT_EQ(s->getRotation(), w.rotation);
+        EXPECT_EQ(s->getLocalZOrder(), w.z);
+        EXPECT_EQ(s->isVisible(), w.visible);
+        EXPECT_EQ(s->getOpacity(), w.opacity);
+        EXPECT_TRUE(s->getColor() == w.colour);
+    }
+}
+
 // Steps the screen to the start of a later step: 5, 8 or 11 after one, two or
 // three ingredients, 15 after the water, 17 after the bottle's move.
 void addIngredients(Game& game, int count) {
@@ -129,6 +162,50 @@ TEST(SyrupScreen, StartsWithTheGingerToTap) {
         game.advanceTo(2.0 + 0.15 * k + 0.01);
         EXPECT_EQ(stream->getPicture(), frames[(k + 1) % 3]) << k;  // 2.0 s is 13⅓ frames of 0.15 s
     }
+}
+
+// On a window of another shape: the background stretched, the panel and the
+// buttons scaled uniformly, everything on the panel in its own space, unscaled.
+TEST(SyrupScreen, LaysOutEveryPartOnAWindowOfAnotherShape) {
+    Game game = syrupGame({2272, 1080});  // scaleX 2, scaleY and minScale 1.6875
+    ASSERT_TRUE(game.start());
+    const float m = 1.6875f;
+    const Vec2 centre{0.5f, 0.5f}, liquid{0.5f, 0.1f};
+    const engine::Color3 black{0, 0, 0};
+    expectChildren(screen(), {
+                                 {"kitchen_playarea_kitchen_bg.png", {1136, 540}, 2, m},
+                                 {"Syrup_part_alert_area.png", {1136, 438.75f}, m, m},
+                                 {"nextbutton.png", {2182, 843.75f}, m, m, centre, 0, 1000, false},
+                                 {"Backbutton.png", {90, 843.75f}, m, m, centre, 0, 1000},
+                                 {"Hand1_1.png", {1250, 556.875f}, m, m, centre, 0, 1000, false},
+                                 {"Banner_Ads.png", {1136, 995.625f}, 2, m, centre, 0, 990000},
+                             });
+    expectChildren(panel(), {
+                                {"Syrup_part_arrow.png", {450, 50}, 0.9f, 0.9f, centre, 0, 0, false},
+                                {"Syrup_part_lemon.png", {260, 405}},
+                                {"Syrup_part_ginger.png", {450, 380}},
+                                {"Syrup_part_onion.png", {675, 385}},
+                                {"Syrup_part_liquid.png", {280, 220}},
+                                {"Syrup_part_leaf_full.png", {450, 180}},
+                                {"Syrup_part_honey.png", {640, 225}},
+                                {"Syrup_part_pizza_item_water_front.png", {120, 145}, 1, 1, centre, 0, 0, true, 0},
+                                {"Syrup_part_main_bottleback.png", {770, 225}},
+                                {"Ear_Screen_girl_face_eye.png", {780, 270}, 1.55f, 1.55f, centre, 0, 0, true, 0, black},
+                                {"Ear_Screen_girl_face_eye.png", {21702, 274}, 3.25f, 3.25f, centre, 0, 0, true, 0, black},
+                            });
+    expectChildren(pot(), {
+                              {"Syrup_part_pizza_water.png", {113, 10}, 1, 1, {0.5f, 0}},
+                              {"Syrup_part_pizza_item_water_front.png", {85, 79}},
+                              {"Syrup_part_water_Thar1.png", {290, 120}, 1, 1, centre, 15, 0, false},
+                          });
+    expectChildren(bottle(), {
+                                 {"Syrup_part_ginger_piece.png", {60, 45}, 1, 1, centre, 0, 0, false},
+                                 {"Syrup_part_onion_piece.png", {120, 45}, 1, 1, centre, 0, 0, false},
+                                 {"Syrup_part_leaf_pieces_mix.png", {95, 50}, 1, 1, centre, 0, 0, false},
+                                 {"Syrup_part_main_bottle_greenliquid.png", {90, 33}, 1, 1, liquid, 0, 0, true, 0},
+                                 {"Syrup_part_main_bottle_Water.png", {90, 33}, 0, 0, liquid},
+                                 {"Syrup_part_main_bottlefront.png", {90, 129}},
+                             });
 }
 
 // Each ingredient: tapped, dragged from anywhere, dropped into the bottle,
