@@ -22,7 +22,6 @@ void drag(Sprite* hand, Vec2 from, Vec2 to, double leg, bool shownAtOnce) {
 
 void tap(Sprite* hand, Vec2 at, float base, float low, double leg, bool shownAtOnce) {
     begin(hand, at, shownAtOnce);
-    hand->setScale(base);
     hand->runAction(RepeatForever::create(
         Sequence::create({Show::create(), ScaleTo::create(leg, low), ScaleTo::create(leg, base)})));
 }

@@ -12,6 +12,8 @@ namespace hint {
 void drag(engine::Sprite* hand, engine::Vec2 from, engine::Vec2 to, double leg, bool shownAtOnce = false);
 
 // A tap hint at `at`: show, scale to `low`, scale back to `base`, each leg `leg` s.
+// The first leg starts from the hand's scale as it is: a hand stopped
+// mid-pulse goes on from there.
 void tap(engine::Sprite* hand, engine::Vec2 at, float base, float low, double leg, bool shownAtOnce = false);
 
 // Stops the hand and hides it.

@@ -14,7 +14,7 @@ namespace {
 
 constexpr Vec2 kPanelP{568, 260};
 constexpr Vec2 kHandParkedP{568456, 265};  // out of sight until the first hint
-constexpr int kButtonZ = 1000, kHandHintZ = 1000;
+constexpr int kHandHintZ = 1000;
 constexpr Color3 kBlack{0, 0, 0};
 
 // Panel.

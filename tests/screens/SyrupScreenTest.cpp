@@ -410,6 +410,28 @@ TEST(SyrupScreen, BottleShakesTwiceAndTheSyrupTurnsGreen) {
     EXPECT_FALSE(game.has("host IntertialCall"));
 }
 
+// A tap hint takes the hand up at the scale it was stopped at: cut off at its
+// smallest by the bottle's tap, the next hint starts its pulse from there.
+TEST(SyrupScreen, ATapHintGoesOnFromTheScaleTheHandWasStoppedAt) {
+    Game game = syrupGame();
+    ASSERT_TRUE(game.start());
+    pourWater(game);  // the bottle's tap hint has just begun
+    game.advanceTo(game.now() + 0.2);
+    EXPECT_NEAR(hand()->getScale(), 0.85f, 1e-4);
+    game.run(tapOn("Syrup_part_main_bottleback.png"));
+    const double tapped = game.now();
+    game.advanceTo(tapped + kBottleMove);
+    EXPECT_EQ(hand()->getPosition(), Vec2(585, 125));
+    EXPECT_NEAR(hand()->getScale(), 0.85f, 1e-4);
+    game.advanceTo(tapped + kBottleMove + 0.1);
+    EXPECT_TRUE(hand()->isVisible());
+    EXPECT_NEAR(hand()->getScale(), 0.85f, 1e-4);
+    game.advanceTo(tapped + kBottleMove + 0.3);
+    EXPECT_NEAR(hand()->getScale(), 0.925f, 1e-3);
+    game.advanceTo(tapped + kBottleMove + 0.4);
+    EXPECT_NEAR(hand()->getScale(), 1, 1e-4);
+}
+
 // The first shake fades the water and the pieces out and the green syrup in,
 // from 0.3 s to 1.25 s; the second has no fades to play.
 TEST(SyrupScreen, TheFirstShakeFadesTheWaterIntoTheSyrup) {
