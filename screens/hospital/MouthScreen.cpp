@@ -296,7 +296,10 @@ void MouthScreen::HandMoveCall() {
             hint::tap(handHint, GetPositionMinCompress(kGermTable[k].hintC), minScale, 0.85f * minScale, 0.5);
             return;
         }
-        stepIndex = 2;  // every germ is gone
+        // Every germ is gone. When the last two died in one tap, the first
+        // death's call has just pointed the hand at the second: take it away.
+        hint::stop(handHint);
+        stepIndex = 2;
         Load_Tools_Call();
         break;
     }

@@ -217,6 +217,146 @@ TEST(MouthScreen, WideWindowKeepsTheMouthUniformAndCentred) {
     EXPECT_EQ(germ(5)->getPicture(), "Mouth_Screen_germs_2_dead.png");
 }
 
+// The whole layout in drawing order on a wider window, where P stretches and
+// C keeps the design's proportions centred.
+TEST(MouthScreen, LayoutInDrawingOrder) {
+    RunnerOptions o = Game::startingAt("MouthScreen");
+    o.window = {2272, 1080};
+    Mouth m(o);
+    ASSERT_TRUE(m.start());
+    const float sx = 2, sy = 1.6875f, min = 1.6875f, k = (sx - min) * 568;
+    auto P = [&](float x, float y) { return Vec2{x * sx, y * sy}; };
+    auto C = [&](float x, float y) { return Vec2{x * min + k, y * min}; };
+    struct Row {
+        const char* picture;
+        Vec2 at;
+        float sx = 1, sy = 1;
+        int z = 0;
+        bool visible = true;
+        int opacity = 255, tag = 0;
+        float rotation = 0;
+        Vec2 anchor{0.5f, 0.5f};
+        bool flipY = false;
+    };
+    auto expectRows = [](Node* parent, const std::vector<Row>& rows) {
+        ASSERT_NE(parent, nullptr);
+        const auto& children = parent->getChildren();
+        ASSERT_EQ(children.size(), rows.size()) << parent->getName();
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const Row& r = rows[i];
+            auto* s = dynamic_cast<Sprite*>(children[i]);
+            ASSERT_NE(s, nullptr) << i;
+            SCOPED_TRACE(std::to_string(i) + " " + r.picture);
+            EXPECT_EQ(s->getPicture(), r.picture);
+            expectNear(s->getPosition(), r.at, 1e-3f);
+            EXPECT_FLOAT_EQ(s->getScaleX(), r.sx);
+            EXPECT_FLOAT_EQ(s->getScaleY(), r.sy);
+            EXPECT_EQ(s->getLocalZOrder(), r.z);
+            EXPECT_EQ(s->isVisible(), r.visible);
+            EXPECT_EQ(int(s->getOpacity()), r.opacity);
+            EXPECT_EQ(s->getTag(), r.tag);
+            EXPECT_FLOAT_EQ(s->getRotation(), r.rotation);
+            expectNear(s->getAnchorPoint(), r.anchor);
+            EXPECT_EQ(s->isFlippedY(), r.flipY);
+        }
+    };
+    const Vec2 mid{0.5f, 0.5f};
+    Node* layer = screen();
+    expectRows(layer, {
+                          {"Mouth_Screen_mouth_bg 2.png", P(568, 320), sx, sy},
+                          {"Mouth_Screen_mouth_1 2.png", C(596, 273), min, min, 0, true, 0},
+                          {"Mouth_Screen_dish.png", C(-300, 80), 0.85f * min, 0.85f * min, 0, true, 255, 1},
+                          {"Indicator_Circle.png", C(-300, 80), min, min},
+                          {"Ear_Screen_tool4.png", C(1500, 220), min, min, 0, true, 255, 0, -20},
+                          {"Mouth_Screen_tool1.png", C(1500, 150), min, min, 10, true, 0, 0, -15},
+                          {"Mouth_Screen_tool2.png", C(-300, 250), min, min, 50, true, 255, 1},
+                          {"nextbutton.png", P(1091, 500), min, min, 1000, false},
+                          {"Backbutton.png", P(45, 500), min, min, 1000},
+                          {"Hand1_1.png", C(888, 219), min, min, 1000, false},
+                          {"Banner_Ads.png", P(568, 590), sx, sy, 990000},
+                      });
+    const char* g = "Mouth_Screen_mouth_jelly_germs.png";
+    const char* g2 = "Mouth_Screen_mouth_jelly_germs2.png";
+    const char* g3 = "Mouth_Screen_mouth_jelly_germs3.png";
+    const char* zone = "Ear_Screen_girl_face_eye.png";
+    expectRows(sprite("mouthPlate"),
+               {
+                   {"Mouth_Screen_mouth_1 2.png", {394, 237}},
+                   {"Mouth_Screen_teeth_up.png", {381, 300}},
+                   {"Mouth_Screen_mouth_2.png", {393, 234}},
+                   {"Mouth_Screen_mouth_dirt01.png", {395, 100}},
+                   {"Mouth_Screen_teeth_don.png", {397, 69}},
+                   {"Mouth_Screen_lightdirt_1.png", {370, 403}},
+                   {"Mouth_Screen_lightdirt_1.png", {378, 66}, 1, 1, 0, true, 255, 0, 0, mid, true},
+                   {g, {228, 427}, 1, 1, 0, true, 255, 1, 30},
+                   {g, {185, 80}, 1, 1, 0, true, 255, 1},
+                   {g3, {338, 40}, 1, 1, 0, true, 255, 1, 30},
+                   {g2, {595, 75}, 1, 1, 0, true, 255, 1},
+                   {g2, {524, 416}, 1, 1, 0, true, 255, 1, -20},
+                   {"Mouth_Screen_germs_5_01.png", {488, 273}, 0.8f, 0.8f},
+                   {"Mouth_Screen_germs_1_01.png", {140, 208}, 0.8f, 0.8f},
+                   {"Mouth_Screen_germs_2_01.png", {228, 153}, 0.8f, 0.8f},
+                   {"Mouth_Screen_germs_3_01.png", {335, 275}, 0.8f, 0.8f},
+                   {"Mouth_Screen_germs_4_01.png", {369, 141}, 0.8f, 0.8f},
+                   {"Mouth_Screen_germs_2_01.png", {634, 218}, 0.8f, 0.8f},
+                   {"Mouth_Screen_mouth_border.png", {394, 237}},
+                   {"Mouth_Screen_teeth_feen_up.png", {380, 413}, 1, 1, 0, false, 0, 1},
+                   {"Mouth_Screen_teeth_feen_down.png", {380, 66}, 1, 1, 0, false, 0, 1},
+                   {zone, {575, 230}, 2.5f, 4, 0, true, 0},
+                   {zone, {21702, 274}, 1, 1, 0, true, 0},
+                   {"toothbrush_1.png", {-405, 210}, 1, 1, 10, false, 255, 1},
+                   {"Toothpaste1.png", {-405, 210}, 0.85f, 0.85f, 10, true, 255, 1},
+               });
+    for (const char* name : {"dishZone", "tipZone"})
+        EXPECT_EQ(sprite(name)->getColor(), (engine::Color3{0, 0, 0})) << name;
+    const char* arm = "Mouth_Screen_tool1_2.png";
+    expectRows(sprite("tweezers"), {
+                                       {arm, {195, 39}, 1, 1, 1, true, 255, 0, 0, {1, 0}},
+                                       {arm, {105, -31}, 1, 1, 3, true, 255, 0, 54, {1, 0}, true},
+                                       {"Mouth_Screen_tool1_1.png", {182, 35}, 1.1f, 1.1f, 10},
+                                   });
+    expectRows(sprite("dish"), {
+                                   {g, {150, 91}, 1, 1, 0, false},
+                                   {g, {213, 106}, 1, 1, 0, false},
+                                   {g3, {153, 121}, 1, 1, 0, false},
+                                   {g2, {73, 81}, 1, 1, 0, false},
+                                   {g2, {233, 106}, 1, 1, 0, false},
+                               });
+    expectRows(sprite("toothbrush"), {{"Brush_3.png", {0, 118}, 0, 1, 10, true, 255, 0, 0, {0, 0.5f}}});
+    expectRows(sprite("waterTool"), {
+                                        {"Ear_Screen_Water_1.png", {-50, 608}, 1, 1, 0, false, 255, 1},
+                                        {"Ear_Screen_tool4.png", {87, 333}},
+                                    });
+}
+
+// The idle loops that run from the set-up: the breathing mouth, the turning
+// jelly indicator and the water stream's frames, hidden as it is.
+TEST(MouthScreen, IdleLoopsFromTheSetUp) {
+    Mouth m;
+    ASSERT_TRUE(m.start());
+    Sprite* inner = sprite("innerMouth");
+    Sprite* indicator = sprite("indicator");
+    Sprite* stream = sprite("waterStream");
+    const char* water[3] = {"Ear_Screen_Water_2.png", "Ear_Screen_Water_3.png", "Ear_Screen_Water_1.png"};
+    for (int n = 1; n <= 12; ++n) {
+        m.wait(kFrame * 3);  // 0.05 s
+        const int frame = int(std::floor(n * 0.05 / 0.1 + 1e-6)) % 3;
+        EXPECT_EQ(stream->getPicture(), water[frame]) << n;
+    }
+    m.game.advanceTo(1.25);
+    EXPECT_NEAR(indicator->getRotation(), 180, 1e-3);
+    m.game.advanceTo(1.5);
+    EXPECT_FLOAT_EQ(inner->getScaleX(), 0.98f);
+    EXPECT_FLOAT_EQ(inner->getScaleY(), 1);
+    m.game.advanceTo(3.0);
+    EXPECT_FLOAT_EQ(inner->getScaleX(), 1);
+    EXPECT_FLOAT_EQ(inner->getScaleY(), 0.98f);
+    m.game.advanceTo(4.5);
+    EXPECT_FLOAT_EQ(inner->getScaleX(), 1);
+    EXPECT_FLOAT_EQ(inner->getScaleY(), 1);
+    EXPECT_FALSE(stream->isVisible());
+}
+
 // Each germ hops in place, cycles its own kind's frames at its own delay
 // (germ 0 starts as a germ of its own but cycles the first kind's), and comes
 // back to where it stood after every jump.
@@ -319,6 +459,29 @@ TEST(MouthScreen, OverlappingGermsAllDieInOneTap) {
     EXPECT_FALSE(germ(1)->isVisible());
     EXPECT_FALSE(germ(2)->isVisible());
     EXPECT_EQ(sprite("handHint")->getPosition(), Vec2(888, 219));  // germ 5 is next
+}
+
+// When the last two germs die in one tap, the first death's hint points at
+// the second; the hand must still stay hidden while the tweezers come.
+TEST(MouthScreen, LastTwoGermsInOneTapLeaveTheHandHidden) {
+    Mouth m;
+    ASSERT_TRUE(m.start());
+    for (int k : {5, 0, 4, 3}) {
+        m.run(tapOn(germ(k)));
+        m.wait(0.35);
+    }
+    germ(2)->setPosition(germ(1)->getPosition());
+    m.run(tapOn(germ(1)));
+    Sprite* hand = sprite("handHint");
+    for (int n = 0; n < 60; ++n) {  // through the deaths and most of the slide
+        m.wait(kFrame);
+        ASSERT_FALSE(hand->isVisible()) << "frame " << n;
+    }
+    EXPECT_FALSE(germ(2)->isVisible());
+    m.wait(0.3);
+    EXPECT_EQ(sprite("tweezers")->getPosition(), Vec2(1000, 65));
+    m.wait(kFrame);
+    EXPECT_TRUE(hand->isVisible());  // the tweezers' hint
 }
 
 // --- Steps 2 and 3: the jelly germs --------------------------------------------------------
