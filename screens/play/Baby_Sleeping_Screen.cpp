@@ -36,8 +36,6 @@ constexpr float kBottleAtLipsScale = 0.4f;
 
 // Bottle tags: untouched, then on its way to the milk screen.
 enum BottleTag { kBottleUntouched = 1, kBottleTaken = 2 };
-// A swatted mosquito keeps falling for a while but is down for good.
-constexpr int kMosquitoDown = 2;
 
 // --- Mosquito flights: a turn (kRight, kLeft) or a straight leg to a waypoint.
 constexpr int kRight = -1, kLeft = -2;
@@ -454,12 +452,12 @@ void Baby_Sleeping_Screen::makeMosquito(int k) {
         Sequence::create({CallSoundAction("Mosquito_Voice.mp3"), DelayTime::create(m.humPause)})));
 }
 
-// The lowest-numbered live mosquito under the finger is swatted; after any
-// tap the next button comes once a mosquito is gone.
+// The lowest-numbered visible mosquito under the finger is swatted, one still
+// falling too; after any tap the next button comes once a mosquito is gone.
 void Baby_Sleeping_Screen::SwatMosquitoes() {
     for (int k = 0; k < kMosquitoes; ++k) {
         Sprite* m = mosquitoes[k];
-        if (m && m->getTag() != kMosquitoDown && isPressed(m)) {
+        if (isPressed(m)) {
             Swat(k);
             break;
         }
@@ -478,7 +476,6 @@ void Baby_Sleeping_Screen::Swat(int k) {
     m->removeAllChildren();
     m->setTexture("Baby_Sleeping_mosquito_3.png");
     m->setOpacity(255);
-    m->setTag(kMosquitoDown);
 
     std::vector<ActionPtr> fall = {MoveTo::create(0.5, {touchPoint.x, touchPoint.y - 300}), Hide::create()};
     if (k == 0 && Mosckito_Index == 0) {

@@ -236,12 +236,8 @@ void Playing_Screen::Call_Toy() {
     part(ClosedEyes)->setVisible(false);
     part(Mouth)->stopAllActions();
     part(Mouth)->setTexture(kLips[0]);
-    // The legs and the body keep their actions (a ball's kicking, the
-    // breathing) but stand straight again, or every toy left part-way would
-    // tilt them a little further.
-    part(LeftLeg)->setRotation(0);
-    part(RightLeg)->setRotation(0);
-    part(Body)->setRotation(0);
+    // The legs and the body are left as the last toy left them: their angle,
+    // a swing still under way and a ball's kicking loop all go on.
 }
 
 void Playing_Screen::ResetIdleArms() {

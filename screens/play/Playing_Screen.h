@@ -119,7 +119,6 @@ private:
     unsigned tuneId = 0;
     int tunePlaying = 0;
     std::vector<int> requestHistory;
-    bool legsKicking = false;  // the ball's kicking loop, started once
 
     engine::Sprite* background = nullptr;
     engine::Sprite* nextButton = nullptr;

@@ -296,14 +296,12 @@ void Playing_Screen::Ball_Animation() {
         part(Face)->runAction(RepeatForever::create(Sequence::create(
             {RotateBy::create(1.0, 3), RotateBy::create(1.0, -3), DelayTime::create(1.5), RotateBy::create(1.0, -3),
              RotateBy::create(1.0, 3), DelayTime::create(1.5)})));
-        // The kicking outlives the ball; one loop a leg, however often she plays.
-        if (!legsKicking) {
-            legsKicking = true;
-            for (Part leg : {LeftLeg, RightLeg})
-                part(leg)->runAction(RepeatForever::create(Sequence::create(
-                    {RotateBy::create(1.0, -5), RotateBy::create(1.0, 5), DelayTime::create(1.35),
-                     RotateBy::create(1.0, 5), RotateBy::create(1.0, -5), DelayTime::create(1.5)})));
-        }
+        // Nothing stops the kicking: it outlives the ball, and every ball
+        // request adds a loop of its own on top.
+        for (Part leg : {LeftLeg, RightLeg})
+            part(leg)->runAction(RepeatForever::create(Sequence::create(
+                {RotateBy::create(1.0, -5), RotateBy::create(1.0, 5), DelayTime::create(1.35),
+                 RotateBy::create(1.0, 5), RotateBy::create(1.0, -5), DelayTime::create(1.5)})));
         lids->setTexture(kCloseEye1);
         lids->runAction(RepeatForever::create(Sequence::create({DelayTime::create(1.25), Show::create(),
                                                                 DelayTime::create(0.65), Hide::create(),

@@ -318,7 +318,7 @@ TEST(BedtimeScreen, MosquitoesFlyTheirRounds) {
 }
 
 // The first swat of mosquito 1 in a run brings it back once; the lullaby
-// stops with the first swat; a dead mosquito cannot be swatted twice.
+// stops with the first swat.
 TEST(BedtimeScreen, MosquitoOneComesBackOnce) {
     Bedtime b;
     ASSERT_TRUE(b.start());
@@ -337,10 +337,6 @@ TEST(BedtimeScreen, MosquitoOneComesBackOnce) {
     EXPECT_EQ(first->getOpacity(), 255);
     EXPECT_EQ(first->childCount(), 0u);
 
-    // Tapped again as it falls: it is already down.
-    b.game.run("wait 0.2");
-    b.game.run(tapOn(first));
-    EXPECT_EQ(b.game.countPlain("effect play Jums_Voice_2.mp3"), 1);
     b.game.advanceTo(due(t, 0.5));
     expectNear(first->getPosition(), hit - Vec2{0, 300});
     EXPECT_FALSE(first->isVisible());
@@ -357,6 +353,29 @@ TEST(BedtimeScreen, MosquitoOneComesBackOnce) {
     b.game.run("wait 3");
     EXPECT_EQ(countNamed("mosquito1"), 2);
     EXPECT_FALSE(second->isVisible());
+}
+
+// A falling mosquito is still visible and is swatted again where it is hit;
+// mosquito 1's second swat then stops the fall that was to bring it back.
+TEST(BedtimeScreen, AFallingMosquitoIsSwattedAgain) {
+    Bedtime b;
+    ASSERT_TRUE(b.start());
+    b.lightOut();
+    b.game.run("wait 1.5");
+    Sprite* first = part("mosquito1");
+    b.game.run(tapAt(centre(first)) + "\nwait 0.2");
+    ASSERT_TRUE(first->isVisible());
+    const Vec2 hit = centre(first);
+    b.game.clearTrace();
+    b.game.run(tapAt(hit));
+    const double t = b.game.now();
+    EXPECT_EQ(b.game.plain(), (std::vector<std::string>{"effect stopall", "effect play Jums_Voice_2.mp3"}));
+    b.game.advanceTo(due(t, 0.5));
+    expectNear(first->getPosition(), hit - Vec2{0, 300});
+    EXPECT_FALSE(first->isVisible());
+    b.game.run("wait 2");
+    EXPECT_EQ(countNamed("mosquito1"), 1);
+    EXPECT_EQ(Mosckito_Index, 1);
 }
 
 // Later in the same run mosquito 1 stays down at once.

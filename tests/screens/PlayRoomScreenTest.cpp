@@ -188,28 +188,38 @@ TEST(PlayRoom, GrowingBubbleTakesATapAndAnUntappedOneStaysUp) {
 // --- The request cycle -------------------------------------------------------
 
 // Every cycle of eight requests holds each toy once; the next request follows
-// 11.0 s after an instrument and 6.5 s after a toy. However often she plays,
-// the toys left part-way do not tilt the body or the legs further and further.
+// 11.0 s after an instrument and 6.5 s after a toy. The next request resets
+// neither the body nor the legs: the guitar, stopped after its second step,
+// leaves the body 2 degrees over and the legs 5 apart, and so do the rattles,
+// stopped after their first, the legs, as does the idling cut off after its
+// third step; each ball adds a kicking loop of its own.
 TEST(PlayRoom, EightToysTakeTurnsWithoutRepeating) {
     for (uint32_t seed : {1u, 2u, 5u}) {
         SCOPED_TRACE(seed);
         Room r(seed);
         ASSERT_TRUE(r.game.start());
         std::vector<int> toys;
-        bool kicking = false;
+        int guitars = 0, legTilts = 1, balls = 0;
         r.walk(
             24,
             [&](int toy) {
                 toys.push_back(toy);
-                EXPECT_LE(std::abs(part("body")->getRotation()), 2.01f);
-                EXPECT_LE(std::abs(part("leftLeg")->getRotation()), kicking ? 15.01f : 5.01f);
-                EXPECT_LE(std::abs(part("rightLeg")->getRotation()), kicking ? 15.01f : 5.01f);
+                EXPECT_NEAR(part("body")->getRotation(), 2.0f * guitars, 1e-3);
+                const float kick = 5.0f * balls + 1e-3f;
+                EXPECT_NEAR(part("leftLeg")->getRotation(), 5.0f * legTilts, kick);
+                EXPECT_NEAR(part("rightLeg")->getRotation(), -5.0f * legTilts, kick);
+                EXPECT_EQ(part("leftLeg")->runningActionCount(), size_t(balls));
             },
-            [&](int toy, int) { kicking = kicking || toy >= 7; });
+            [&](int toy, int) {
+                guitars += toy == 2;
+                legTilts += toy == 2 || toy == 4 || toy == 5;
+                balls += toy >= 7;
+            });
         for (int cycle = 0; cycle < 3; ++cycle) {
             std::set<int> once(toys.begin() + 8 * cycle, toys.begin() + 8 * cycle + 8);
             EXPECT_EQ(once, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8})) << "cycle " << cycle;
         }
+        EXPECT_EQ(balls, 6);
     }
 }
 
@@ -341,10 +351,11 @@ TEST(PlayRoom, EachToyPlaysUntilTheNextRequest) {
                 EXPECT_EQ(r.game.countPlain("effect play Baby_Laugh_2.mp3", from), 1);
             }
             if (t.toy >= 7) {
-                // The kicking loop outlives the ball, once a leg however often she plays.
+                // The kicking loop outlives the ball; every ball adds one.
                 if (f == 1) {
                     EXPECT_TRUE(part("ball")->isVisible());  // its throw shows it
-                    EXPECT_EQ(part("leftLeg")->runningActionCount(), 1u) << "ball " << ballsPlayed;
+                    EXPECT_EQ(part("leftLeg")->runningActionCount(), size_t(ballsPlayed)) << "ball " << ballsPlayed;
+                    EXPECT_EQ(part("rightLeg")->runningActionCount(), size_t(ballsPlayed)) << "ball " << ballsPlayed;
                 }
                 if (f == 60) { EXPECT_NEAR(part("ball")->getPosition().y, 445, 1e-3); }   // thrown
                 if (f == 120) {
