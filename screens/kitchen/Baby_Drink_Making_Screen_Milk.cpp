@@ -13,7 +13,7 @@ namespace {
 // centred; the tools live in its picture space. Jug, bottle and spoon parts
 // are in their holder's own space.
 constexpr Vec2 kCentreP{568, 320};
-constexpr int kButtonZ = 1000, kHandZ = 1000;
+constexpr int kHandZ = 1000;
 
 constexpr Vec2 kTin{245, 215}, kTinPowder{245, 65};
 constexpr Vec2 kJugHome{950, 255}, kJugPouring{735, 360};

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/SceneManager.h"
+#include "engine/runtime/Director.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Sprite.h"
 #include "support/Game.h"
@@ -598,4 +600,239 @@ TEST(EarScreen, BackButtonAndKeyToTheCheckUp) {
             EXPECT_TRUE(switched);
         }
     }
+}
+
+// The face and its ears as laid out, in the face plate's own space, and the
+// layer's sprites on a window wider than the design: uniform, width centred.
+TEST(EarScreen, LayoutOnAWideWindow) {
+    RunnerOptions o = Game::startingAt("EarScreen");
+    o.window = {2272, 1080};  // scaleX 2, scaleY = min = 1.6875, k = 177.5
+    Game game(o);
+    ASSERT_TRUE(game.start());
+    const float m = 1.6875f;
+    auto C = [m](float x, float y) { return Vec2{x * m + 177.5f, y * m}; };
+
+    struct Row {
+        const char* picture;
+        Vec2 at;
+        float sx, sy;
+        bool flipped;
+        int opacity, tag;
+    };
+    auto expectChildren = [](Node* parent, const std::vector<Row>& rows) {
+        std::vector<Sprite*> got;
+        for (Node* c : parent->getChildren())
+            if (auto* s = dynamic_cast<Sprite*>(c)) got.push_back(s);
+        ASSERT_EQ(got.size(), rows.size());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            SCOPED_TRACE(std::to_string(i) + " " + rows[i].picture);
+            EXPECT_EQ(got[i]->getPicture(), rows[i].picture);
+            EXPECT_EQ(got[i]->getPosition(), rows[i].at);
+            EXPECT_FLOAT_EQ(got[i]->getScaleX(), rows[i].sx);
+            EXPECT_FLOAT_EQ(got[i]->getScaleY(), rows[i].sy);
+            EXPECT_EQ(got[i]->isFlippedX(), rows[i].flipped);
+            EXPECT_EQ(int(got[i]->getOpacity()), rows[i].opacity);
+            EXPECT_EQ(got[i]->getTag(), rows[i].tag);
+        }
+    };
+    Node* plate = child("facePlate");
+    expectChildren(plate, {
+        {"Ear_Screen_girl_body.png", {297, 260}, 1, 1, false, 255, 0},
+        {"Ear_Screen_girl_face_eye_white_1.png", {297, 267}, 1, 1, false, 255, 0},
+        {"Ear_Screen_girl_face_eye.png", {215, 186}, 1, 1, false, 255, 0},
+        {"Ear_Screen_girl_face_eye.png", {370, 186}, 1, 1, false, 255, 0},
+        {"Ear_Screen_girl_face.png", {297, 267}, 1, 1, false, 255, 0},
+        {"Ear_Screen_closeeye2.png", {297, 267}, 1, 1, false, 255, 0},
+        {"Ear_Screen_eyebrow.png", {297, 267}, 1, 1, false, 255, 0},
+        {"Ear_Screen_sadlip.png", {304, 107}, 1, 1, false, 255, 1},
+        {"Ear_Screen_big_ear_left.png", {116, 174}, 0.158f, 0.158f, false, 255, 1},
+        {"Ear_Screen_big_ear_left.png", {478, 174}, 0.158f, 0.158f, true, 255, 1},
+        {"Ear_Screen_girl_face_eye.png", {575, 230}, 2.5f, 4, false, 0, 0},
+        {"Ear_Screen_girl_face_eye.png", {21702, 274}, 1, 1, false, 0, 0},
+    });
+    expectChildren(face("leftEar"), {
+        {"Ear_Screen_redish.png", {149, 236}, 1, 1, false, 255, 0},
+        {"Ear_Screen_JointLine_Samll.png", {253, 253}, 0.9f, 0.9f, false, 255, 0},
+        {"Ear_Screen_dirt_2.png", {188, 407}, 1, 1, true, 255, 0},
+        {"Ear_Screen_dirt_1.png", {218, 158}, 0.7f, 0.7f, true, 255, 0},
+        {"Ear_Screen_earwater.png", {175, 240}, 1, 1, true, 0, 0},
+        {"Ear_Screen_big_ear_left_UppertPart.png", {149, 236}, 1, 1, false, 255, 0},
+    });
+    // The right ear's dirt is there at 254 but has no size until the first zoom.
+    std::vector<Row> rightEar = {
+        {"Mouth_Screen_germs_5_01.png", {68, 363}, 1, 1, false, 255, 0},
+        {"Mouth_Screen_germs_2_01.png", {134, 254}, 0.85f, 0.85f, false, 255, 0},
+        {"Ear_Screen_dirt_2.png", {127, 403}, 0, 0, false, 254, 0},
+        {"Ear_Screen_dirt_1.png", {78, 148}, 0, 0, false, 254, 0},
+        {"Ear_Screen_dirt_3_1.png", {138, 237}, 0.8f, 0.8f, false, 170, 0},
+        {"Ear_Screen_earwater.png", {135, 225}, 1, 1, false, 0, 0},
+        {"Ear_Screen_big_ear_left_UppertPart.png", {149, 236}, 1, 1, true, 255, 0},
+    };
+    expectChildren(face("rightEar"), rightEar);
+    EXPECT_EQ(face("leftEar")->getAnchorPoint(), Vec2(1, 0.5f));
+    EXPECT_EQ(face("rightEar")->getAnchorPoint(), Vec2(0, 0.5f));
+
+    EXPECT_EQ(plate->getPosition(), C(568, 275));
+    EXPECT_FLOAT_EQ(plate->getScale(), m);
+    Sprite* background = game.sprite("Ear_Screen_onlyface_hospital_bg.png");
+    EXPECT_EQ(background->getPosition(), Vec2(1136, 540));
+    EXPECT_FLOAT_EQ(background->getScaleX(), 2);
+    EXPECT_FLOAT_EQ(background->getScaleY(), m);
+    EXPECT_EQ(game.sprite("Backbutton.png")->getPosition(), Vec2(90, 843.75f));
+    EXPECT_EQ(game.sprite("nextbutton.png")->getPosition(), Vec2(2182, 843.75f));
+    for (const char* panel : {"earInside", "wirePanel"}) {
+        EXPECT_EQ(child(panel)->getPosition(), C(568, 265)) << panel;
+        EXPECT_FLOAT_EQ(child(panel)->getScale(), m) << panel;
+    }
+    EXPECT_EQ(game.sprite("BlackScreen.png")->getOpacity(), 200);
+    for (const char* tool : {"Ear_Screen_lasere_tool_1.png", "Ear_Screen_tool4.png", "Ear_Screen_tool2.png",
+                             "Ear_Screen_tool3.png"}) {
+        EXPECT_EQ(game.sprite(tool)->getPosition(), C(1500, 220)) << tool;
+        EXPECT_FLOAT_EQ(game.sprite(tool)->getScale(), m) << tool;
+    }
+    Sprite* holderB = game.sprite("Ear_Screen_tool1.png", 2);
+    EXPECT_FLOAT_EQ(holderB->getScale(), 0.6f * m);
+    EXPECT_FLOAT_EQ(holderB->getRotation(), -70);
+    EXPECT_TRUE(holderB->isFlippedX());
+
+    // The holders come in and answer a tap through the window's scale.
+    game.advanceTo(0.65);
+    Sprite* holderA = game.sprite("Ear_Screen_tool1.png", 1);
+    expectNear(holderA->getPosition(), C(995, 110), 1e-3f);
+    expectNear(holderB->getPosition(), C(1005, 220), 1e-3f);
+    expectNear(child("handHint")->getPosition(), C(995, 110) + Vec2{60, 40}, 1e-3f);
+    game.advanceTo(0.7);
+    game.run(tapOn(holderA) + "\nwait 1.7");
+    EXPECT_EQ(face("rightEar")->getPosition(), Vec2(450, 237));
+    expectNear(holderA->getPosition(), C(995, 5), 1e-3f);
+    EXPECT_FLOAT_EQ(holderA->getScale(), m);
+    game.run("wait 0.7");
+    expectNear(game.sprite("Ear_Screen_lasere_tool_1.png")->getPosition(), C(220, 108), 1e-3f);
+}
+
+// Each drag ends on the very hit that takes its opacity below the threshold:
+// the wax after 76 hits (170 to 18), each ear after 108 (254 to 38, 255 to 39).
+// The first hit stops the hint; the wax shrinks five times, each from the
+// scale it has then; the ear water first reacts at 240 on the right and at
+// 243 on the left.
+TEST(EarScreen, DragsEndOnTheHitThatCrossesTheThreshold) {
+    struct Case {
+        Stage stage;
+        Vec2 pick, on;
+        const char* picture;
+        int n;
+        int hits, before;
+        int waterHit;  // 0: no ear water in this step
+        int water;     // which ear water sprite
+    };
+    const Case cases[] = {
+        {Stage::Laser, {220, 108}, {1050, 180}, "Ear_Screen_dirt_3_1.png", 1, 76, 20, 0, 0},
+        {Stage::Sprayer, {220, 108}, {1040, 150}, "Ear_Screen_dirt_1.png", 2, 108, 40, 7, 2},
+        {Stage::LeftSprayer, {965, 108}, {480, 150}, "Ear_Screen_dirt_1.png", 1, 108, 41, 6, 1},
+    };
+    const int shrinkHits[] = {10, 22, 35, 47, 59};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.stage));
+        Game game = earGame();
+        ASSERT_TRUE(game.start());
+        playTo(game, c.stage);
+        Sprite* dirt = game.sprite(c.picture, c.n);
+        Sprite* water = c.water ? game.sprite("Ear_Screen_earwater.png", c.water) : nullptr;
+        EXPECT_TRUE(child("handHint")->isVisible());
+        game.clearTrace();
+        game.run("down " + xy(c.pick));
+        for (int h = 1; h <= c.hits; ++h) {
+            game.runner().advance(kFrame);
+            game.run("move " + xy(c.on));
+            if (h == 1) {
+                EXPECT_FALSE(child("handHint")->isVisible());
+            }
+            if (water && (h == c.waterHit - 1 || h == c.waterHit)) {
+                game.run("wait 0.1");
+                EXPECT_EQ(water->getOpacity() > 0, h == c.waterHit) << h;
+            }
+            if (c.stage == Stage::Laser) {
+                const float scale = dirt->getScale();
+                if (h == 9) {
+                    EXPECT_FLOAT_EQ(scale, 1);
+                }
+                for (int s : shrinkHits)
+                    if (h == s) game.run("wait 0.6");  // let each shrink finish
+            }
+            if (h == c.hits - 1) {
+                EXPECT_EQ(dirt->getOpacity(), c.before);
+                EXPECT_TRUE(praise(game).empty());
+            }
+        }
+        EXPECT_EQ(dirt->getOpacity(), 0);
+        EXPECT_EQ(praise(game).size(), 1u);
+        game.run("up " + xy(c.on) + "\nwait 0.7");
+        if (c.stage == Stage::Laser) {
+            EXPECT_NEAR(dirt->getScale(), 0.8f * 0.7f * 0.6f * 0.5f * 0.4f, 1e-4);
+        }
+        if (water) {
+            EXPECT_EQ(water->getOpacity(), 0);
+        }
+    }
+}
+
+// A stroke dropped on the first segment hides marker 1 but leaves it the
+// start: touching its place again starts the stroke and shows it.
+TEST(EarScreen, WireDroppedOnTheFirstSegmentStartsAgainAtMarkerOne) {
+    Game game = earGame();
+    ASSERT_TRUE(game.start());
+    playTo(game, Stage::Wires);
+    game.run("wait 0.1");
+    const std::vector<Vec2> m = onWindow(kMarkers[0]);
+    std::vector<Sprite*> markers = spritesShowing(child("wirePanel"), "Ear_Screen_indication_arrow_green.png");
+    ASSERT_EQ(markers.size(), 14u);
+
+    game.run("down " + xy(m[0], 6));
+    EXPECT_TRUE(markers[0]->isVisible());
+    moveAlong(game, {m[0], (m[0] + m[1]) * 0.5f}, 10);
+    EXPECT_EQ(lineLayer(1)->segments().size(), 1u);
+    game.run("up " + xy((m[0] + m[1]) * 0.5f, 6));
+    EXPECT_FALSE(markers[0]->isVisible());
+    EXPECT_FALSE(markers[1]->isVisible());
+    EXPECT_TRUE(lineLayer(1)->segments().empty());
+    EXPECT_EQ(markers[0]->getTag(), 1);
+
+    game.clearTrace();
+    game.run("down " + xy(m[0], 6));
+    EXPECT_EQ(game.countPlain(kSelect), 1);
+    EXPECT_TRUE(markers[0]->isVisible());
+    moveAlong(game, {m[0], m[1]}, 10);
+    EXPECT_TRUE(markers[1]->isVisible());
+    EXPECT_EQ(markers[0]->getTag(), 2);
+    EXPECT_EQ(markers[1]->getTag(), 1);
+}
+
+// Only the back key's release counts; leaving for the mouth screen and coming
+// back builds the ear screen afresh.
+TEST(EarScreen, OtherKeysDoNothingAndComingBackStartsAfresh) {
+    Game game = earGame();
+    ASSERT_TRUE(game.start());
+    game.clearTrace();
+    engine::director().events().dispatchKey(true, engine::kKeyBack);
+    engine::director().events().dispatchKey(false, 5);
+    engine::director().events().dispatchKey(false, 7);
+    EXPECT_TRUE(game.lines().empty());
+
+    ASSERT_EQ(SceneManager::lookup("MouthScreen"), SceneManager::Lookup::Built);
+    playTo(game, Stage::Done);
+    game.run("tapsprite nextbutton.png\nwait 0.6\nexpect-scene MouthScreen\nkey back\nwait 0.7\nexpect-scene EarScreen");
+    const double back = game.now() - 0.7;
+    EXPECT_EQ(face("rightEar")->getPosition(), Vec2(478, 174));
+    EXPECT_EQ(face("rightEar")->getTag(), 1);
+    EXPECT_EQ(face("leftEar")->getPosition(), Vec2(116, 174));
+    EXPECT_EQ(game.sprite("Ear_Screen_dirt_3_1.png")->getOpacity(), 170);
+    EXPECT_TRUE(game.sprite("Ear_Screen_JointLine_Samll.png")->isVisible());
+    EXPECT_EQ(game.sprite("Ear_Screen_redish.png")->getOpacity(), 255);
+    EXPECT_FALSE(game.sprite("nextbutton.png")->isVisible());
+    EXPECT_EQ(game.sprite("Ear_Screen_tool1.png", 1)->getPosition(), Vec2(995, 110));
+    EXPECT_TRUE(child("handHint")->isVisible());
+    game.advanceTo(back + 2.6 + 2 * kFrame);
+    EXPECT_TRUE(game.sprite("Ear_Screen_sadlip2.png") != nullptr);
+    game.run("tapsprite Ear_Screen_tool1.png\nwait 1.7");
+    EXPECT_EQ(face("rightEar")->getPosition(), Vec2(450, 237));
 }

@@ -49,6 +49,7 @@ std::vector<engine::ParticleSystem*> particles() { return particlesIn(screen());
 struct EyeRun {
     Game game;
     explicit EyeRun(uint32_t seed = 0) : game(Game::startingAt("EyeScreen", seed)) {}
+    explicit EyeRun(RunnerOptions options) : game(options) {}
 
     void expectTimesOf(const std::string& prefix, const std::vector<double>& want) const {
         SCOPED_TRACE(prefix);
@@ -534,6 +535,45 @@ TEST(EyeScreen, EyeDrops) {
     EXPECT_EQ(particles().back()->getPosition(), Vec2(485, 180));
 }
 
+// Another tool can be taken while one is held; the tissue is left where it was
+// dragged and answers there again only once no tool is held. Done last, the
+// tissue ends the treatment: the tools leave and the hand points at opener 3.
+TEST(EyeScreen, ToolsSwappedAndTheTissueLast) {
+    EyeRun run;
+    run.toStep6();
+    Game& game = run.game;
+    const Vec2 leftAt{300, 400};
+    game.run("tap 935 125\ndrag 935 125 300 400 0.2");
+    run.burnDirt();  // taken from the hand that holds the tissue
+    EXPECT_TRUE(named("tissue")->isVisible());
+    EXPECT_EQ(named("tissue")->getPosition(), leftAt);
+    game.run("tap 1060 170");  // the drops, whatever is held
+    game.clearTrace();
+    game.run(tapAt(leftAt));
+    EXPECT_TRUE(game.lines().empty());  // the drops are in hand
+    for (int side = 0; side < 2; ++side) {
+        game.run(press(kEyeDrop[side]));
+        run.wait(kDrops);
+    }
+    EXPECT_EQ(named("trolley")->getPosition(), Vec2(135, 65));  // the tears are still there
+    game.clearTrace();
+    game.run(tapAt(leftAt));
+    EXPECT_EQ(run.game.plain(), (std::vector<std::string>{"effect play tap.mp3"}));
+    EXPECT_EQ(run.game.sprite("Hosp_BasicScreen_round_indicator.png")->getPosition(), Vec2(210, 130));
+    for (int side = 0; side < 2; ++side) game.run(rub(kTear[side], 240));
+    const double done = game.timesOfPlain("effect play positive_ding_1.mp3").back();  // the second tear wiped
+    EXPECT_TRUE(run.game.sprite("kitchen_playarea_Done.png", 2)->isVisible());
+    run.waitUntil(due(done, kToolsOut));
+    EXPECT_TRUE(named("handHint")->isVisible());
+    EXPECT_FLOAT_EQ(hand().x, 740);  // opener 3 - 140, between 60 and 20 below it
+    EXPECT_GE(hand().y, 253);
+    EXPECT_LT(hand().y, 293);
+    run.waitUntil(done + 0.65);
+    EXPECT_FALSE(named("trolley")->isVisible() || named("tray")->isVisible());
+    game.run("tapsprite Eye_Screen_eyetool1.png 1");
+    EXPECT_EQ(game.countPlain("effect play tap.mp3"), 2);
+}
+
 // The laser: left specks first, then the right; each burn locks the touches
 // for 1.8 s; a beam over a burnt speck does nothing.
 TEST(EyeScreen, LaserBurnsTheSixSpecks) {
@@ -597,6 +637,86 @@ TEST(EyeScreen, GazeFollowsTheTool) {
     }
     EXPECT_EQ(run.tear(0)->getOpacity(), 255);  // none of these rubbed a tear
     EXPECT_EQ(run.tear(1)->getOpacity(), 255);
+}
+
+// On a window wider than the design the face, the tools, the openers, the
+// trolley and tray and every place the steps use keep to the uniform scale,
+// centred; the room and the lamps stretch; offsets from sprites and the
+// tissue's way out stay unscaled.
+TEST(EyeScreen, WideWindowPlacesUniformAndStretched) {
+    RunnerOptions o = Game::startingAt("EyeScreen");
+    o.window = {2272, 1080};  // scaleX 2, scaleY = min = 1.6875, k = 177.5
+    constexpr float m = 1.6875f, k = 177.5f;
+    auto C = [&](float x, float y) { return Vec2(x * m + k, y * m); };
+    auto P = [&](float x, float y) { return Vec2(x * 2, y * m); };
+    EyeRun run(o);
+    run.start();
+    Game& game = run.game;
+    auto sprite = [&](const std::string& picture, int n = 1) { return game.sprite(picture, n); };
+
+    engine::Sprite* background = sprite("Eye_Screen_eye_treatment_bg.png");
+    expectNear(background->getPosition(), {1136, 540});
+    EXPECT_FLOAT_EQ(background->getScaleX(), 2);
+    EXPECT_FLOAT_EQ(background->getScaleY(), m);
+    expectNear(named("facePlate")->getPosition(), C(568, 275));
+    EXPECT_FLOAT_EQ(named("facePlate")->getScale(), m);
+    expectNear(sprite("Eye_Screen_bulb.png", 1)->getPosition(), P(220, 285));
+    expectNear(sprite("Eye_Screen_bulb.png", 2)->getPosition(), P(913, 302));
+    EXPECT_FLOAT_EQ(sprite("Eye_Screen_bulb.png", 1)->getScale(), 1.115f * m);
+    expectNear(hand(), P(220, 285) + Vec2(40, 40));
+    expectNear(named("dropBottle")->getPosition(), C(1060, 170));
+    expectNear(named("laser")->getPosition(), C(154, 109));
+    expectNear(named("tissue")->getPosition(), C(935, 125));
+    EXPECT_FLOAT_EQ(named("laser")->getScale(), 0.85f * m);
+    expectNear(sprite("Eye_Screen_eyetool_1.png", 1)->getPosition(), C(-540, 305));
+    expectNear(sprite("Eye_Screen_eyetool_1.png", 4)->getPosition(), C(1676, 105));
+    expectNear(named("trolley")->getPosition(), C(-435, 65));
+    expectNear(named("tray")->getPosition(), C(1571, 45));
+    EXPECT_FLOAT_EQ(named("tray")->getScale(), 0.8f * m);
+
+    run.lampsOn();
+    run.wait(kSlideIn);
+    expectNear(sprite("Eye_Screen_eyetool_1.png", 1)->getPosition(), C(-40, 305));
+    expectNear(sprite("Eye_Screen_eyetool_1.png", 3)->getPosition(), C(1176, 305));
+    expectNear(hand(), C(-40, 305) + Vec2(280, -60));
+    game.run("tapsprite Eye_Screen_eyetool_1.png 1");
+    run.wait(kOpening + kToolsIn);
+    expectNear(sprite("Eye_Screen_eyetool1.png", 1)->getPosition(), C(243, 313));
+    expectNear(sprite("Eye_Screen_eyetool1.png", 4)->getPosition(), C(880, 50));
+    expectNear(named("trolley")->getPosition(), C(135, 65));
+    expectNear(named("tray")->getPosition(), C(1015, 45));
+    expectNear(hand(), C(135, 65) + Vec2(150, 50));
+
+    // The tissue, on the tears wherever the face is: it leaves to an unscaled place.
+    engine::Node* face = named("facePlate");
+    game.run(tapAt(C(935, 125)));
+    for (Vec2 tearAt : {Vec2(205, 140), Vec2(368, 140)}) game.run(rub(face->convertToWorldSpace(tearAt), 240));
+    EXPECT_FALSE(run.tear(0)->isVisible() || run.tear(1)->isVisible());
+    expectNear(particles().back()->getPosition(), C(635, 180));
+    run.wait(1.0);
+    expectNear(named("tissue")->getPosition(), {1500, 200});
+
+    // The drops: the hints, the bottle's place over each eye and the bursts.
+    game.run(tapAt(C(1060, 170)));
+    expectNear(hand(), C(560, 185));
+    game.run(press(face->convertToWorldSpace({205, 155})));  // the bottle's tip on the left eye
+    expectNear(named("dropBottle")->getPosition(), C(570, 285));
+    run.wait(kDrops);
+    expectNear(particles().back()->getPosition(), C(485, 180));
+    expectNear(hand(), C(750, 185));
+    game.run(press(face->convertToWorldSpace({368, 155})));
+    expectNear(named("dropBottle")->getPosition(), C(755, 285));
+    run.wait(kDrops);
+    expectNear(named("dropBottle")->getPosition(), C(45750, 185));
+
+    // The laser: its hint, a speck's firing place and burst.
+    game.run(tapAt(C(154, 109)));
+    expectNear(hand(), C(540, 180));
+    game.run(press(run.laserFinger(3)));
+    expectNear(named("laser")->getPosition(), C(469, 94));
+    run.wait(kBurn);
+    EXPECT_FALSE(run.speck(3)->isVisible());
+    expectNear(particles().back()->getPosition(), C(569, 214));
 }
 
 // Back to the mouth screen by the button or the key, at the start, while the

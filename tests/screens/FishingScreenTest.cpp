@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <random>
@@ -17,6 +18,7 @@
 #include "app/SceneManager.h"
 #include "engine/scene/Grid.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/ProgressBar.h"
 #include "engine/scene/Sprite.h"
@@ -662,4 +664,168 @@ TEST(FishingLayout, CommanPlacementCentresOnWideWindowsAndLiftsOnTabletWidths) {
         EXPECT_NEAR(at.x, c.hole1.x, 0.01) << c.window.width;
         EXPECT_NEAR(at.y, c.hole1.y, 0.01) << c.window.width;
     }
+}
+
+// On a wide window P() stretches and C() keeps the aspect with x centred on
+// 610, so each part shows whether it took the right form, scale and order.
+TEST_F(Fishing, EachPartTakesItsOwnPlacementScaleAndOrderOnAWideWindow) {
+    RunnerOptions o = Game::startingAt("Fish_Catch");
+    o.window = {2272, 1080};
+    launch(o);
+    g->advanceTo(0.7);  // the rod has slid in
+    constexpr float sx = 2, sy = 1.6875f, m = 1.6875f, k = (sx - m) * 610;
+    auto P = [&](float x, float y) { return Vec2(x * sx, y * sy); };
+    auto C = [&](float x, float y) { return Vec2(x * m + k, y * m); };
+    struct Case {
+        const char* what;  // a name, or a picture
+        Vec2 at;
+        float scaleX, scaleY;
+        int z;
+        uint8_t opacity;
+        bool flipped;
+    } cases[] = {
+        {"Fish_Catch_BackGround.png", P(568, 320), sx, sy, 0, 255, false},
+        {"Water_Tub.png", C(610, 320), m, m, 0, 255, false},
+        {"Target.png", P(68, 327), m, m, 0, 255, false},
+        {"hole4", C(575, 325), m, m, 0, 255, false},
+        {"holeMarker4", C(575, 285), 0.5f * m, 0.5f * m, 0, 0, false},
+        {"basket", P(65, 520), 0.9f * m, 0.9f * m, 0, 255, false},
+        {"basketMarker", P(65, 520), 0.5f * m, 0.5f * m, 0, 0, false},
+        {"Fish_Timmer_BG_Img.png", P(1088, 320), sx, sy, 5, 255, true},
+        {"BlankTimer.png", P(1081, 320), m, m, 5, 255, false},
+        {"rod", C(713, 74), m, m, 0, 255, true},
+        {"rodFront", C(713, 74), m, m, 0, 255, true},
+        {"hook", C(713, 74), 0.85f * m, 0.85f * m, 0, 0, false},
+        {"grabMarker", C(713, 383), m, m, 0, 0, false},
+        {"hintHand", P(455, 495), 0.7f * m, 0.7f * m, 0, 255, true},
+        {"Banner_Ads.png", P(568, 50), sx, sy, 990000, 255, false},
+        {"backdrop", P(568, 320), sx, sy, 72, 220, false},
+        {"startPopup", P(568, 370), 1.25f * m, 1.25f * m, 72, 255, false},
+        {"Backbutton.png", P(45, 205), m, m, 71, 255, false},
+    };
+    g->advanceTo(1.5);  // the hint's first leg ends on the pond
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sprite* s = sprite(c.what);
+        if (!s) s = g->sprite(c.what);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->getParent(), screen());
+        expectNear(s->getPosition(), c.at);
+        EXPECT_FLOAT_EQ(s->getScaleX(), c.scaleX);
+        EXPECT_FLOAT_EQ(s->getScaleY(), c.scaleY);
+        EXPECT_EQ(s->getLocalZOrder(), c.z);
+        EXPECT_EQ(s->getOpacity(), c.opacity);
+        EXPECT_EQ(s->isFlippedX(), c.flipped);
+    }
+    Node* wave = findNamed(screen(), "waterWave");
+    expectNear(wave->getPosition(), C(610, 320));
+    EXPECT_FLOAT_EQ(wave->getChildren().front()->getScale(), m);
+    EXPECT_EQ(sprite("rod")->getAnchorPoint(), Vec2(0.65f, 0.25f));
+    EXPECT_EQ(sprite("hook")->getAnchorPoint(), Vec2(3, -1));
+    EXPECT_EQ(sprite("grabMarker")->getAnchorPoint(), Vec2(0.65f, 0.25f));
+
+    // The clock bar shrinks from the top down over its hidden source picture.
+    engine::ProgressBar* bar = clockBar();
+    EXPECT_EQ(bar->getParent(), g->sprite("BlankTimer.png"));
+    EXPECT_EQ(bar->getAnchorPoint(), Vec2(0, 0));
+    EXPECT_EQ(bar->getPosition(), Vec2(0, 0));
+    EXPECT_EQ(bar->getBarChangeRate(), Vec2(0, 1));
+    EXPECT_EQ(bar->getMidpoint(), Vec2(0, 0));
+    Sprite* source = g->sprite("Fish_timerImg.png");
+    EXPECT_EQ(source->getPosition(), Vec2(27, 234));
+    EXPECT_FALSE(source->isVisible());
+    EXPECT_EQ(sprite("watch")->getPosition(), Vec2(27, 475));
+    EXPECT_EQ(sprite("watch")->getLocalZOrder(), 5);
+
+    // The line hangs from the rod's tip, under the rod's front copy.
+    Sprite* line = sprite("line");
+    EXPECT_EQ(line->getParent(), sprite("rod"));
+    EXPECT_EQ(line->getPosition(), Vec2(30, 290));
+    EXPECT_EQ(line->getAnchorPoint(), Vec2(0.5f, 0.9f));
+    for (const char* carrier : {"carriedA", "carriedB"}) {
+        EXPECT_EQ(sprite(carrier)->getPosition(), Vec2(27, 125)) << carrier;
+        EXPECT_FLOAT_EQ(sprite(carrier)->getRotation(), 180) << carrier;
+    }
+}
+
+TEST_F(Fishing, PopupsLayTheirPartsOutInTheGrowingPanel) {
+    const int target = int(firstDraw(0) % 6) + 15;
+    play();
+    grab();
+    catchFish(target - 1);
+    ASSERT_NE(hookAny(pressedAt + 95), 0);
+    moveTo(kOverBasket);
+    const double opened = g->now() + 0.4;  // the drop lands
+    g->advanceTo(opened);
+    ASSERT_NE(sprite("panel"), nullptr);
+    Sprite* dim = sprite("dim");
+    EXPECT_EQ(dim->getPosition(), Vec2(568, 320));
+    EXPECT_EQ(dim->getLocalZOrder(), 550);
+    Sprite* panel = sprite("panel");
+    EXPECT_EQ(panel->getPosition(), Vec2(568, 375));
+    EXPECT_EQ(panel->getLocalZOrder(), 551);
+    struct Star {
+        Vec2 at;
+        float rotation;
+    } places[] = {{{166, 179}, -38}, {{258, 230}, 0}, {{350, 172}, 39}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE("star " + std::to_string(i + 1));
+        Sprite* empty = spritesShowing(panel, "blank_star.png").at(size_t(i));
+        Sprite* star = sprite("star" + std::to_string(i + 1));
+        for (Sprite* s : {empty, star}) {
+            EXPECT_EQ(s->getPosition(), places[i].at);
+            EXPECT_FLOAT_EQ(s->getRotation(), places[i].rotation);
+        }
+        EXPECT_EQ(empty->getLocalZOrder(), 1);
+        EXPECT_EQ(star->getLocalZOrder(), 2);
+    }
+    Sprite* title = sprite("popupTitle");
+    EXPECT_EQ(title->getPosition(), Vec2(255, 100));
+    EXPECT_EQ(title->getLocalZOrder(), 5);
+    // The title pulses once: up to 1.2 from 0.75 s to 1.1 s, back by 1.45 s.
+    float peak = 0;
+    double peakAt = 0;
+    while (g->now() < opened + 1.6) {
+        step();
+        if (title->getScale() > peak) peak = title->getScale(), peakAt = g->now() - opened;
+    }
+    EXPECT_NEAR(peak, 1.2f, 0.01f);
+    EXPECT_NEAR(peakAt, 1.1, 1.5 * kFrame);
+    EXPECT_FLOAT_EQ(title->getScale(), 1.0f);
+    const Vec2 buttons[] = {{150, -35}, {250, -15}, {350, -35}};
+    const char* pictures[] = {"homeBtn.png", "refreshBtn.png", "MoreGameAlert.png"};
+    Node* menu = nullptr;
+    for (Node* c : panel->getChildren())
+        if (dynamic_cast<engine::Menu*>(c)) menu = c;
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->getPosition(), Vec2(0, 0));
+    ASSERT_EQ(menu->getChildren().size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(menu->getChildren()[size_t(i)]->getPosition(), buttons[i]) << pictures[i];
+        EXPECT_NE(g->sprite(pictures[i]), nullptr) << pictures[i];
+    }
+}
+
+TEST_F(Fishing, FailPopupIsSilentTurnsItsCircleAndRestartHidesIt) {
+    play();
+    g->advanceTo(pressedAt + 100 - kFrame);
+    g->clearTrace();
+    g->advanceTo(pressedAt + 102);
+    EXPECT_TRUE(g->events("effect play").empty());
+    Sprite* panel = sprite("panel");
+    Sprite* circle = spritesShowing(panel, "PopupCircle.png").at(0);
+    EXPECT_EQ(circle->getPosition(), Vec2(255, 150));
+    EXPECT_FLOAT_EQ(circle->getScale(), 0.7f);
+    EXPECT_EQ(circle->getLocalZOrder(), -1);
+    const float turned = circle->getRotation();
+    g->advanceTo(g->now() + 2.5);
+    EXPECT_NEAR(std::fmod(circle->getRotation() - turned + 720, 360.0f), 180, 0.5);
+    EXPECT_EQ(sprite("popupTitle")->getPosition(), Vec2(255, 72));
+    EXPECT_EQ(spritesShowing(panel, "Level_hippo.png").at(0)->getPosition(), Vec2(251, 192));
+
+    // The restart leaves the old screen fading out with its pop-up hidden.
+    Sprite* dim = sprite("dim");
+    g->run("tapsprite refreshBtn.png");
+    EXPECT_FALSE(dim->isVisible());
+    EXPECT_FALSE(panel->isVisible());
 }

@@ -239,6 +239,7 @@ TEST(MilkScreen, MakesTheMilkStepByStepAndGoesBackToBedtime) {
     const double water = game.now();
     Sprite* jug = part("waterJug");
     Sprite* jet = part("waterJet");
+    EXPECT_EQ(part("bottleWater")->getPosition(), Vec2(97, 15));  // rises to its place as it fills
     game.advanceTo(due(water, 0.65));
     EXPECT_EQ(jug->getPosition(), Vec2(735, 360));
     EXPECT_NEAR(jug->getRotation(), -50, 0.01);
@@ -285,12 +286,27 @@ TEST(MilkScreen, MakesTheMilkStepByStepAndGoesBackToBedtime) {
     const double shake = game.now();
     EXPECT_EQ(game.plain(), (std::vector<std::string>{"effect play WaterMixUpVoice.mp3"}));
     EXPECT_FALSE(hand->isVisible());
+    // Each swing: 20° right, 40° back to the left, 20° home; the milk pulses.
+    auto turnedAt = [&](double at, float turn) {
+        game.advanceTo(due(shake, at));
+        EXPECT_NEAR(part("bottle")->getRotation(), turn, 0.01) << at;
+    };
+    turnedAt(0.2, 20);
+    turnedAt(0.4, -20);
+    turnedAt(0.6, 0);
+    game.advanceTo(due(shake, 0.5 + 0.85));
+    EXPECT_FLOAT_EQ(part("milk")->getScale(), 0.9f);
+    turnedAt(1.4, 20);
     game.advanceTo(due(shake, 2));
     EXPECT_EQ(part("milk")->getOpacity(), 255);
     EXPECT_EQ(part("bottleWater")->getOpacity(), 0);
     EXPECT_EQ(part("bottlePowder")->getOpacity(), 0);
+    turnedAt(2.2, -20);
     game.advanceTo(due(shake, 2.4));
     EXPECT_NEAR(part("bottle")->getRotation(), 0, 0.01);
+    // The hint after the shaking has nothing to point at.
+    game.advanceTo(due(shake, 4.0));
+    EXPECT_FALSE(hand->isVisible());
     game.advanceTo(due(shake, 4.9) - kFrame);
     game.run("expect-scene Baby_Drink_Making_Screen_Milk");
     EXPECT_EQ(bedtimeAt(game), -1);
