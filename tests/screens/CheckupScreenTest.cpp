@@ -306,94 +306,61 @@ TEST(CheckupScreen, SetUpStopsTheEffectsAsksForTheBannerAndLaysOutTheRoom) {
     EXPECT_GT(c.onScreen("weighingHand")->getPosition().x, 1136);  // parked out of sight
 }
 
-// The room's sprites in drawing order: picture, place, scale, order, anchor,
-// flip, shown, rotation and opacity, parent by parent, on the design window.
+// The room's sprites in drawing order, parent by parent, on the design window.
 TEST(CheckupScreen, LaysOutTheBabyTheToolsAndTheWeighingInDrawingOrder) {
-    struct Want {
-        std::string picture;
-        Vec2 at;
-        float sx = 1, sy = 1;
-        int z = 0;
-        Vec2 anchor{0.5f, 0.5f};
-        bool flipped = false, visible = true;
-        float rotation = 0;
-        int opacity = 255;
-    };
-    auto expectChildren = [](Node* parent, const std::vector<Want>& want) {
-        ASSERT_NE(parent, nullptr);
-        std::vector<Sprite*> got;
-        for (Node* child : parent->getChildren())
-            if (auto* s = dynamic_cast<Sprite*>(child)) got.push_back(s);
-        ASSERT_EQ(got.size(), want.size()) << parent->getName();
-        for (size_t i = 0; i < want.size(); ++i) {
-            SCOPED_TRACE(parent->getName() + " child " + std::to_string(i) + " " + want[i].picture);
-            Sprite* s = got[i];
-            EXPECT_EQ(s->getPicture(), want[i].picture);
-            EXPECT_EQ(s->getPosition(), want[i].at);
-            EXPECT_FLOAT_EQ(s->getScaleX(), want[i].sx);
-            EXPECT_FLOAT_EQ(s->getScaleY(), want[i].sy);
-            EXPECT_EQ(s->getLocalZOrder(), want[i].z);
-            EXPECT_EQ(s->getAnchorPoint(), want[i].anchor);
-            EXPECT_EQ(s->isFlippedX(), want[i].flipped);
-            EXPECT_EQ(s->isVisible(), want[i].visible);
-            EXPECT_FLOAT_EQ(s->getRotation(), want[i].rotation);
-            EXPECT_EQ(int(s->getOpacity()), want[i].opacity);
-        }
-    };
     Checkup c;
     ASSERT_TRUE(c.start());
     const std::string h = "Hosp_BasicScreen_", t = h + "hospital__treatment_";
     const std::string reading = c.thermometerPicture();
 
-    expectChildren(c.screen(), {
+    expectSprites(c.screen(), {
         {.picture = h + "hospital_basic_treatment_bg.png", .at = {568, 320}},
         {.picture = h + "Hospital_curtain.png", .at = {40, 290}},
         {.picture = h + "Hospital_Bed.png", .at = {568, 250}},
-        {.picture = h + "girl_1.png", .at = {895, 340}, .opacity = 0},
+        {.picture = h + "girl_1.png", .at = {895, 340}, .opacity = 0, .colour = {0, 0, 0}},
         {.picture = "Hand11.png", .at = {89545, 340}, .z = 10},
         {.picture = "nextbutton.png", .at = {1091, 500}, .z = 1000, .visible = false},
         {.picture = "Backbutton.png", .at = {45, 500}, .z = 1000},
         {.picture = "Banner_Ads.png", .at = {568, 590}, .z = 990000},
     });
-    expectChildren(c.bed(), {
+    expectSprites(c.bed(), {
         {.picture = t + "body.png", .at = {275, 230}, .visible = false},
         {.picture = h + "Hospital_Bed_1.png", .at = {275, 100}, .anchor = {0.5f, 1}},
         {.picture = "DummyLeft.png", .at = {320, 1050000}, .sx = 0.55f, .sy = 0.55f, .visible = false, .opacity = 0},
         {.picture = "Indecatior_1.png", .at = {507, -2870000}, .sx = 0.95f, .sy = 0.95f, .visible = false},
-        {.picture = h + "tool1.png", .at = {540, 227}, .sx = 0.6f, .sy = 0.6f, .anchor = {0.9f, 0.1f},
-         .visible = false},
+        {.picture = h + "tool1.png", .at = {540, 227}, .sx = 0.6f, .sy = 0.6f, .anchor = {0.9f, 0.1f}, .visible = false},
         {.picture = "New_Mask_Bottle.png", .at = {605, 218}, .sx = 0.8f, .sy = 0.8f, .visible = false},
         {.picture = "Mouth_mirror.png", .at = {507, -287}, .sx = 0.8f, .sy = 0.8f, .visible = false},
         {.picture = reading, .at = {507, -287}, .visible = false},
         {.picture = h + "final_trolly.png", .at = {1500, 165}, .sx = 0.65f, .sy = 0.65f, .z = 100},
-        {.picture = "Baby_Care_spoon.png", .at = {1500, 250}, .z = 101},
-        {.picture = "Baby_Care_syrup_bottle.png", .at = {1500, 250}, .z = 102},
-        {.picture = "Hand1.png", .at = {840, 480}, .z = 205, .visible = false, .rotation = -20},
+        {.picture = "Baby_Care_spoon.png", .at = {1500, 250}, .z = 101, .tag = 1},
+        {.picture = "Baby_Care_syrup_bottle.png", .at = {1500, 250}, .z = 102, .tag = 1},
+        {.picture = "Hand1.png", .at = {840, 480}, .rotation = -20, .z = 205, .visible = false},
     });
-    expectChildren(c.onBed("trolley"), {
+    expectSprites(c.onBed("trolley"), {
         {.picture = h + "tool1_icon.png", .at = {185, 176}, .sx = 0.65f, .sy = 0.65f, .visible = false},
-        {.picture = "Tool3Icon.png", .at = {185, 176}, .visible = false, .rotation = 90},
+        {.picture = "Tool3Icon.png", .at = {185, 176}, .rotation = 90, .visible = false},
         {.picture = "Tool4.png", .at = {185, 176}, .visible = false},
-        {.picture = reading, .at = {185, 165}, .visible = false, .rotation = 45},
+        {.picture = reading, .at = {185, 165}, .rotation = 45, .visible = false},
     });
-    expectChildren(c.onBed("stethoscope"), {{.picture = "Stethoscope_light.png", .at = {300, 40}}});
-    expectChildren(c.onBed("spoon"), {{.picture = "Baby_Care_syrup_liquid.png", .at = {196, 68}, .sx = 0, .sy = 0}});
+    expectSprites(c.onBed("stethoscope"), {{.picture = "Stethoscope_light.png", .at = {300, 40}}});
+    expectSprites(c.onBed("spoon"), {{.picture = "Baby_Care_syrup_liquid.png", .at = {196, 68}, .sx = 0, .sy = 0}});
 
     Sprite* body = c.onBed("babyBody");
-    expectChildren(body, {
+    expectSprites(body, {
         {.picture = t + "leftleg.png", .at = {51, 30}, .anchor = {0, 1}},
-        {.picture = t + "leftleg.png", .at = {173, 32}, .anchor = {1, 1}, .flipped = true},
+        {.picture = t + "leftleg.png", .at = {173, 32}, .anchor = {1, 1}, .flipX = true},
         {.picture = t + "leftshoulder.png", .at = {21, 148}},
-        {.picture = t + "leftshoulder.png", .at = {184, 148}, .flipped = true},
+        {.picture = t + "leftshoulder.png", .at = {184, 148}, .flipX = true},
         {.picture = t + "body.png", .at = {108, 109}},
         {.picture = t + "lefthand1.png", .at = {10, 143}, .anchor = {0.75f, 1}},
-        {.picture = t + "lefthand1.png", .at = {192, 143}, .anchor = {0.25f, 1}, .flipped = true},
+        {.picture = t + "lefthand1.png", .at = {192, 143}, .anchor = {0.25f, 1}, .flipX = true},
         {.picture = t + "feverface.png", .at = {101, 184}, .anchor = {0.5f, 0}},
     });
-    expectChildren(body->getChildByName("feverFace"), {
+    expectSprites(body->getChildByName("feverFace"), {
         {.picture = t + "eyewhitepart.png", .at = {137, 122}},
         {.picture = t + "eye.png", .at = {103, 77}},
-        {.picture = t + "eye.png", .at = {175, 77}, .flipped = true},
+        {.picture = t + "eye.png", .at = {175, 77}, .flipX = true},
         {.picture = t + "feverface.png", .at = {137, 122}},
         {.picture = t + "fulleye3.png", .at = {137, 122}},
         {.picture = h + "temparature_lip2.png", .at = {142, 40}},
@@ -401,12 +368,12 @@ TEST(CheckupScreen, LaysOutTheBabyTheToolsAndTheWeighingInDrawingOrder) {
 
     // The weighing: the frame and the hand at minScale, the scale and the girl inside.
     EXPECT_FLOAT_EQ(c.onScreen("weighingFrame")->getScale(), 1);
-    expectChildren(c.onScreen("weighingFrame"), {
+    expectSprites(c.onScreen("weighingFrame"), {
         {.picture = h + "weight_tool_1.png", .at = {119, -5}},
         {.picture = h + "weight_tool_2.png", .at = {119, -11}},
         {.picture = h + "girl_2.png", .at = {650, 35}, .anchor = {0.5f, 0.1f}},
     });
-    expectChildren(c.inFrame("girl"), {
+    expectSprites(c.inFrame("girl"), {
         {.picture = h + "lip_1.png", .at = {119, 214}},
         {.picture = h + "Fullcloseeye.png", .at = {119, 247}},
         {.picture = h + "left_hand.png", .at = {49, 143}, .anchor = {0.15f, 0.15f}},

@@ -612,65 +612,58 @@ TEST(EarScreen, LayoutOnAWideWindow) {
     const float m = 1.6875f;
     auto C = [m](float x, float y) { return Vec2{x * m + 177.5f, y * m}; };
 
-    struct Row {
-        const char* picture;
-        Vec2 at;
-        float sx, sy;
-        bool flipped;
-        int opacity, tag;
-    };
-    auto expectChildren = [](Node* parent, const std::vector<Row>& rows) {
-        std::vector<Sprite*> got;
-        for (Node* c : parent->getChildren())
-            if (auto* s = dynamic_cast<Sprite*>(c)) got.push_back(s);
-        ASSERT_EQ(got.size(), rows.size());
-        for (size_t i = 0; i < rows.size(); ++i) {
-            SCOPED_TRACE(std::to_string(i) + " " + rows[i].picture);
-            EXPECT_EQ(got[i]->getPicture(), rows[i].picture);
-            EXPECT_EQ(got[i]->getPosition(), rows[i].at);
-            EXPECT_FLOAT_EQ(got[i]->getScaleX(), rows[i].sx);
-            EXPECT_FLOAT_EQ(got[i]->getScaleY(), rows[i].sy);
-            EXPECT_EQ(got[i]->isFlippedX(), rows[i].flipped);
-            EXPECT_EQ(int(got[i]->getOpacity()), rows[i].opacity);
-            EXPECT_EQ(got[i]->getTag(), rows[i].tag);
-        }
-    };
     Node* plate = child("facePlate");
-    expectChildren(plate, {
-        {"Ear_Screen_girl_body.png", {297, 260}, 1, 1, false, 255, 0},
-        {"Ear_Screen_girl_face_eye_white_1.png", {297, 267}, 1, 1, false, 255, 0},
-        {"Ear_Screen_girl_face_eye.png", {215, 186}, 1, 1, false, 255, 0},
-        {"Ear_Screen_girl_face_eye.png", {370, 186}, 1, 1, false, 255, 0},
-        {"Ear_Screen_girl_face.png", {297, 267}, 1, 1, false, 255, 0},
-        {"Ear_Screen_closeeye2.png", {297, 267}, 1, 1, false, 255, 0},
-        {"Ear_Screen_eyebrow.png", {297, 267}, 1, 1, false, 255, 0},
-        {"Ear_Screen_sadlip.png", {304, 107}, 1, 1, false, 255, 1},
-        {"Ear_Screen_big_ear_left.png", {116, 174}, 0.158f, 0.158f, false, 255, 1},
-        {"Ear_Screen_big_ear_left.png", {478, 174}, 0.158f, 0.158f, true, 255, 1},
-        {"Ear_Screen_girl_face_eye.png", {575, 230}, 2.5f, 4, false, 0, 0},
-        {"Ear_Screen_girl_face_eye.png", {21702, 274}, 1, 1, false, 0, 0},
-    });
-    expectChildren(face("leftEar"), {
-        {"Ear_Screen_redish.png", {149, 236}, 1, 1, false, 255, 0},
-        {"Ear_Screen_JointLine_Samll.png", {253, 253}, 0.9f, 0.9f, false, 255, 0},
-        {"Ear_Screen_dirt_2.png", {188, 407}, 1, 1, true, 255, 0},
-        {"Ear_Screen_dirt_1.png", {218, 158}, 0.7f, 0.7f, true, 255, 0},
-        {"Ear_Screen_earwater.png", {175, 240}, 1, 1, true, 0, 0},
-        {"Ear_Screen_big_ear_left_UppertPart.png", {149, 236}, 1, 1, false, 255, 0},
-    });
+    expectSprites(
+        plate, {
+                   {.picture = "Ear_Screen_girl_body.png", .at = {297, 260}},
+                   {.picture = "Ear_Screen_girl_face_eye_white_1.png", .at = {297, 267}},
+                   {.picture = "Ear_Screen_girl_face_eye.png", .at = {215, 186}},
+                   {.picture = "Ear_Screen_girl_face_eye.png", .at = {370, 186}},
+                   {.picture = "Ear_Screen_girl_face.png", .at = {297, 267}},
+                   {.picture = "Ear_Screen_closeeye2.png", .at = {297, 267}},
+                   {.picture = "Ear_Screen_eyebrow.png", .at = {297, 267}},
+                   {.picture = "Ear_Screen_sadlip.png", .at = {304, 107}, .tag = 1},
+                   {.picture = "Ear_Screen_big_ear_left.png",
+                    .at = {116, 174},
+                    .sx = 0.158f,
+                    .sy = 0.158f,
+                    .anchor = {1, 0.5f},
+                    .tag = 1},
+                   {.picture = "Ear_Screen_big_ear_left.png",
+                    .at = {478, 174},
+                    .sx = 0.158f,
+                    .sy = 0.158f,
+                    .anchor = {0, 0.5f},
+                    .flipX = true,
+                    .tag = 1},
+                   {.picture = "Ear_Screen_girl_face_eye.png",
+                    .at = {575, 230},
+                    .sx = 2.5f,
+                    .sy = 4,
+                    .opacity = 0,
+                    .colour = {0, 0, 0}},
+                   {.picture = "Ear_Screen_girl_face_eye.png", .at = {21702, 274}, .opacity = 0, .colour = {0, 0, 0}},
+               });
+    expectSprites(face("leftEar"),
+                  {
+                      {.picture = "Ear_Screen_redish.png", .at = {149, 236}},
+                      {.picture = "Ear_Screen_JointLine_Samll.png", .at = {253, 253}, .sx = 0.9f, .sy = 0.9f},
+                      {.picture = "Ear_Screen_dirt_2.png", .at = {188, 407}, .flipX = true},
+                      {.picture = "Ear_Screen_dirt_1.png", .at = {218, 158}, .sx = 0.7f, .sy = 0.7f, .flipX = true},
+                      {.picture = "Ear_Screen_earwater.png", .at = {175, 240}, .opacity = 0, .flipX = true},
+                      {.picture = "Ear_Screen_big_ear_left_UppertPart.png", .at = {149, 236}},
+                  });
     // The right ear's dirt is there at 254 but has no size until the first zoom.
-    std::vector<Row> rightEar = {
-        {"Mouth_Screen_germs_5_01.png", {68, 363}, 1, 1, false, 255, 0},
-        {"Mouth_Screen_germs_2_01.png", {134, 254}, 0.85f, 0.85f, false, 255, 0},
-        {"Ear_Screen_dirt_2.png", {127, 403}, 0, 0, false, 254, 0},
-        {"Ear_Screen_dirt_1.png", {78, 148}, 0, 0, false, 254, 0},
-        {"Ear_Screen_dirt_3_1.png", {138, 237}, 0.8f, 0.8f, false, 170, 0},
-        {"Ear_Screen_earwater.png", {135, 225}, 1, 1, false, 0, 0},
-        {"Ear_Screen_big_ear_left_UppertPart.png", {149, 236}, 1, 1, true, 255, 0},
+    std::vector<SpriteRow> rightEar = {
+        {.picture = "Mouth_Screen_germs_5_01.png", .at = {68, 363}},
+        {.picture = "Mouth_Screen_germs_2_01.png", .at = {134, 254}, .sx = 0.85f, .sy = 0.85f},
+        {.picture = "Ear_Screen_dirt_2.png", .at = {127, 403}, .sx = 0, .sy = 0, .opacity = 254},
+        {.picture = "Ear_Screen_dirt_1.png", .at = {78, 148}, .sx = 0, .sy = 0, .opacity = 254},
+        {.picture = "Ear_Screen_dirt_3_1.png", .at = {138, 237}, .sx = 0.8f, .sy = 0.8f, .opacity = 170},
+        {.picture = "Ear_Screen_earwater.png", .at = {135, 225}, .opacity = 0},
+        {.picture = "Ear_Screen_big_ear_left_UppertPart.png", .at = {149, 236}, .flipX = true},
     };
-    expectChildren(face("rightEar"), rightEar);
-    EXPECT_EQ(face("leftEar")->getAnchorPoint(), Vec2(1, 0.5f));
-    EXPECT_EQ(face("rightEar")->getAnchorPoint(), Vec2(0, 0.5f));
+    expectSprites(face("rightEar"), rightEar);
 
     EXPECT_EQ(plate->getPosition(), C(568, 275));
     EXPECT_FLOAT_EQ(plate->getScale(), m);

@@ -72,37 +72,6 @@ Path makeMilk(Game& game, const std::function<void(Game&, const std::string&)>& 
 
 Game milkGame() { return Game(Game::startingAt("Baby_Drink_Making_Screen_Milk")); }
 
-// One child as the set-up leaves it, in its parent's drawing order.
-struct Placed {
-    const char* picture;
-    Vec2 at;
-    float sx = 1, sy = 1;
-    Vec2 anchor{0.5f, 0.5f};
-    float rotation = 0;
-    int z = 0;
-    bool visible = true;
-    int opacity = 255;
-};
-void expectChildren(const Node* parent, const std::vector<Placed>& want) {
-    const std::vector<Node*>& got = parent->getChildren();
-    ASSERT_EQ(got.size(), want.size()) << parent->getName();
-    for (size_t i = 0; i < want.size(); ++i) {
-        const Placed& w = want[i];
-        SCOPED_TRACE(testing::Message() << parent->getName() << " #" << i << " " << w.picture);
-        auto* s = dynamic_cast<const Sprite*>(got[i]);
-        ASSERT_NE(s, nullptr);
-        EXPECT_EQ(s->getPicture(), w.picture);
-        expectNear(s->getPosition(), w.at, 1e-3f);
-        EXPECT_NEAR(s->getScaleX(), w.sx, 1e-5);
-        EXPECT_NEAR(s->getScaleY(), w.sy, 1e-5);
-        EXPECT_EQ(s->getAnchorPoint(), w.anchor);
-        EXPECT_EQ(s->getRotation(), w.rotation);
-        EXPECT_EQ(s->getLocalZOrder(), w.z);
-        EXPECT_EQ(s->isVisible(), w.visible);
-        EXPECT_EQ(s->getOpacity(), w.opacity);
-    }
-}
-
 }  // namespace
 
 TEST(MilkScreen, SetsUpThePanelAndPointsAtTheSpoon) {
@@ -142,7 +111,7 @@ TEST(MilkScreen, LaysOutEveryPartOnAWindowOfAnotherShape) {
     ASSERT_TRUE(game.start());
     const float m = 1.6875f;
     const Vec2 centre{0.5f, 0.5f}, bottom{0.5f, 0};
-    expectChildren(engine::director().getRunningScene()->getChildByName("Baby_Drink_Making_Screen_Milk"),
+    expectSprites(engine::director().getRunningScene()->getChildByName("Baby_Drink_Making_Screen_Milk"),
                    {
                        {"Milk_part_milkmaking_bg.png", {1136, 540}, 2, m},
                        {"Milk_part_milkmaking_bg.png", {1136, 540}, m, m},
@@ -150,7 +119,7 @@ TEST(MilkScreen, LaysOutEveryPartOnAWindowOfAnotherShape) {
                        {"Hand1_1.png", {1610, 126.5625f}, m, m, centre, 0, 1000, false},
                        {"Banner_Ads.png", {1136, 995.625f}, 2, m, centre, 0, 990000},
                    });
-    expectChildren(part("kitchenPanel"), {
+    expectSprites(part("kitchenPanel"), {
                                              {"Milk_part_poeder_bottle_back.png", {245, 215}},
                                              {"Milk_part_powder.png", {245, 65}, 1, 1, bottom},
                                              {"Milk_part_poeder_bottle_front.png", {245, 215}},
@@ -159,21 +128,21 @@ TEST(MilkScreen, LaysOutEveryPartOnAWindowOfAnotherShape) {
                                              {"Syrup_part_arrow.png", {572, 65}, 0.9f, 0.9f, centre, 0, 0, false},
                                              {"Milk_part_spoon_shadow.png", {805, 100}},
                                          });
-    expectChildren(part("waterJug"), {
+    expectSprites(part("waterJug"), {
                                          {"Milk_part_waterjugn_shadow.png", {105, 15}},
                                          {"Milk_part_waterjugn_2.png", {129, 147}},
                                          {"Milk_part_waterjugn_water.png", {129, 147}},
                                          {"Milk_part_water_jet2.png", {-55, 200}, 1, 1, centre, 25, 0, false},
                                          {"Milk_part_waterjugn_1.png", {129, 147}},
                                      });
-    expectChildren(part("bottle"), {
+    expectSprites(part("bottle"), {
                                        {"Milk_part_milk_.png", {99, 0}, 1, 1, bottom, 0, 0, true, 0},
                                        {"Milk_part_milk_Water.png", {97, 0}, 0, 0, bottom},
                                        {"Milk_part_spoon_powder.png", {99, 30}, 0, 0, bottom},
                                        {"Milk_part_milk_bottle_front.png", {99, 110}},
                                        {"Milk_part_milk_bottle_up.png", {-50, 120}},
                                    });
-    expectChildren(part("spoon"), {{"Milk_part_spoon_powder.png", {43, 52}, 0, 0}});
+    expectSprites(part("spoon"), {{"Milk_part_spoon_powder.png", {43, 52}, 0, 0}});
 }
 
 // Every step at its earliest tap, with its hint, its sounds and its tools; the

@@ -227,106 +227,82 @@ TEST(MouthScreen, LayoutInDrawingOrder) {
     const float sx = 2, sy = 1.6875f, min = 1.6875f, k = (sx - min) * 568;
     auto P = [&](float x, float y) { return Vec2{x * sx, y * sy}; };
     auto C = [&](float x, float y) { return Vec2{x * min + k, y * min}; };
-    struct Row {
-        const char* picture;
-        Vec2 at;
-        float sx = 1, sy = 1;
-        int z = 0;
-        bool visible = true;
-        int opacity = 255, tag = 0;
-        float rotation = 0;
-        Vec2 anchor{0.5f, 0.5f};
-        bool flipY = false;
-    };
-    auto expectRows = [](Node* parent, const std::vector<Row>& rows) {
-        ASSERT_NE(parent, nullptr);
-        const auto& children = parent->getChildren();
-        ASSERT_EQ(children.size(), rows.size()) << parent->getName();
-        for (size_t i = 0; i < rows.size(); ++i) {
-            const Row& r = rows[i];
-            auto* s = dynamic_cast<Sprite*>(children[i]);
-            ASSERT_NE(s, nullptr) << i;
-            SCOPED_TRACE(std::to_string(i) + " " + r.picture);
-            EXPECT_EQ(s->getPicture(), r.picture);
-            expectNear(s->getPosition(), r.at, 1e-3f);
-            EXPECT_FLOAT_EQ(s->getScaleX(), r.sx);
-            EXPECT_FLOAT_EQ(s->getScaleY(), r.sy);
-            EXPECT_EQ(s->getLocalZOrder(), r.z);
-            EXPECT_EQ(s->isVisible(), r.visible);
-            EXPECT_EQ(int(s->getOpacity()), r.opacity);
-            EXPECT_EQ(s->getTag(), r.tag);
-            EXPECT_FLOAT_EQ(s->getRotation(), r.rotation);
-            expectNear(s->getAnchorPoint(), r.anchor);
-            EXPECT_EQ(s->isFlippedY(), r.flipY);
-        }
-    };
-    const Vec2 mid{0.5f, 0.5f};
     Node* layer = screen();
-    expectRows(layer, {
-                          {"Mouth_Screen_mouth_bg 2.png", P(568, 320), sx, sy},
-                          {"Mouth_Screen_mouth_1 2.png", C(596, 273), min, min, 0, true, 0},
-                          {"Mouth_Screen_dish.png", C(-300, 80), 0.85f * min, 0.85f * min, 0, true, 255, 1},
-                          {"Indicator_Circle.png", C(-300, 80), min, min},
-                          {"Ear_Screen_tool4.png", C(1500, 220), min, min, 0, true, 255, 0, -20},
-                          {"Mouth_Screen_tool1.png", C(1500, 150), min, min, 10, true, 0, 0, -15},
-                          {"Mouth_Screen_tool2.png", C(-300, 250), min, min, 50, true, 255, 1},
-                          {"nextbutton.png", P(1091, 500), min, min, 1000, false},
-                          {"Backbutton.png", P(45, 500), min, min, 1000},
-                          {"Hand1_1.png", C(888, 219), min, min, 1000, false},
-                          {"Banner_Ads.png", P(568, 590), sx, sy, 990000},
-                      });
+    expectSprites(
+        layer,
+        {
+            {.picture = "Mouth_Screen_mouth_bg 2.png", .at = P(568, 320), .sx = sx, .sy = sy},
+            {.picture = "Mouth_Screen_mouth_1 2.png", .at = C(596, 273), .sx = min, .sy = min, .opacity = 0},
+            {.picture = "Mouth_Screen_dish.png", .at = C(-300, 80), .sx = 0.85f * min, .sy = 0.85f * min, .tag = 1},
+            {.picture = "Indicator_Circle.png", .at = C(-300, 80), .sx = min, .sy = min},
+            {.picture = "Ear_Screen_tool4.png", .at = C(1500, 220), .sx = min, .sy = min, .rotation = -20},
+            {.picture = "Mouth_Screen_tool1.png",
+             .at = C(1500, 150),
+             .sx = min,
+             .sy = min,
+             .rotation = -15,
+             .z = 10,
+             .opacity = 0},
+            {.picture = "Mouth_Screen_tool2.png", .at = C(-300, 250), .sx = min, .sy = min, .z = 50, .tag = 1},
+            {.picture = "nextbutton.png", .at = P(1091, 500), .sx = min, .sy = min, .z = 1000, .visible = false},
+            {.picture = "Backbutton.png", .at = P(45, 500), .sx = min, .sy = min, .z = 1000},
+            {.picture = "Hand1_1.png", .at = C(888, 219), .sx = min, .sy = min, .z = 1000, .visible = false},
+            {.picture = "Banner_Ads.png", .at = P(568, 590), .sx = sx, .sy = sy, .z = 990000},
+        });
     const char* g = "Mouth_Screen_mouth_jelly_germs.png";
     const char* g2 = "Mouth_Screen_mouth_jelly_germs2.png";
     const char* g3 = "Mouth_Screen_mouth_jelly_germs3.png";
     const char* zone = "Ear_Screen_girl_face_eye.png";
-    expectRows(sprite("mouthPlate"),
-               {
-                   {"Mouth_Screen_mouth_1 2.png", {394, 237}},
-                   {"Mouth_Screen_teeth_up.png", {381, 300}},
-                   {"Mouth_Screen_mouth_2.png", {393, 234}},
-                   {"Mouth_Screen_mouth_dirt01.png", {395, 100}},
-                   {"Mouth_Screen_teeth_don.png", {397, 69}},
-                   {"Mouth_Screen_lightdirt_1.png", {370, 403}},
-                   {"Mouth_Screen_lightdirt_1.png", {378, 66}, 1, 1, 0, true, 255, 0, 0, mid, true},
-                   {g, {228, 427}, 1, 1, 0, true, 255, 1, 30},
-                   {g, {185, 80}, 1, 1, 0, true, 255, 1},
-                   {g3, {338, 40}, 1, 1, 0, true, 255, 1, 30},
-                   {g2, {595, 75}, 1, 1, 0, true, 255, 1},
-                   {g2, {524, 416}, 1, 1, 0, true, 255, 1, -20},
-                   {"Mouth_Screen_germs_5_01.png", {488, 273}, 0.8f, 0.8f},
-                   {"Mouth_Screen_germs_1_01.png", {140, 208}, 0.8f, 0.8f},
-                   {"Mouth_Screen_germs_2_01.png", {228, 153}, 0.8f, 0.8f},
-                   {"Mouth_Screen_germs_3_01.png", {335, 275}, 0.8f, 0.8f},
-                   {"Mouth_Screen_germs_4_01.png", {369, 141}, 0.8f, 0.8f},
-                   {"Mouth_Screen_germs_2_01.png", {634, 218}, 0.8f, 0.8f},
-                   {"Mouth_Screen_mouth_border.png", {394, 237}},
-                   {"Mouth_Screen_teeth_feen_up.png", {380, 413}, 1, 1, 0, false, 0, 1},
-                   {"Mouth_Screen_teeth_feen_down.png", {380, 66}, 1, 1, 0, false, 0, 1},
-                   {zone, {575, 230}, 2.5f, 4, 0, true, 0},
-                   {zone, {21702, 274}, 1, 1, 0, true, 0},
-                   {"toothbrush_1.png", {-405, 210}, 1, 1, 10, false, 255, 1},
-                   {"Toothpaste1.png", {-405, 210}, 0.85f, 0.85f, 10, true, 255, 1},
-               });
-    for (const char* name : {"dishZone", "tipZone"})
-        EXPECT_EQ(sprite(name)->getColor(), (engine::Color3{0, 0, 0})) << name;
+    expectSprites(
+        sprite("mouthPlate"),
+        {
+            {.picture = "Mouth_Screen_mouth_1 2.png", .at = {394, 237}},
+            {.picture = "Mouth_Screen_teeth_up.png", .at = {381, 300}},
+            {.picture = "Mouth_Screen_mouth_2.png", .at = {393, 234}},
+            {.picture = "Mouth_Screen_mouth_dirt01.png", .at = {395, 100}},
+            {.picture = "Mouth_Screen_teeth_don.png", .at = {397, 69}},
+            {.picture = "Mouth_Screen_lightdirt_1.png", .at = {370, 403}},
+            {.picture = "Mouth_Screen_lightdirt_1.png", .at = {378, 66}, .flipY = true},
+            {.picture = g, .at = {228, 427}, .rotation = 30, .tag = 1},
+            {.picture = g, .at = {185, 80}, .tag = 1},
+            {.picture = g3, .at = {338, 40}, .rotation = 30, .tag = 1},
+            {.picture = g2, .at = {595, 75}, .tag = 1},
+            {.picture = g2, .at = {524, 416}, .rotation = -20, .tag = 1},
+            {.picture = "Mouth_Screen_germs_5_01.png", .at = {488, 273}, .sx = 0.8f, .sy = 0.8f},
+            {.picture = "Mouth_Screen_germs_1_01.png", .at = {140, 208}, .sx = 0.8f, .sy = 0.8f},
+            {.picture = "Mouth_Screen_germs_2_01.png", .at = {228, 153}, .sx = 0.8f, .sy = 0.8f},
+            {.picture = "Mouth_Screen_germs_3_01.png", .at = {335, 275}, .sx = 0.8f, .sy = 0.8f},
+            {.picture = "Mouth_Screen_germs_4_01.png", .at = {369, 141}, .sx = 0.8f, .sy = 0.8f},
+            {.picture = "Mouth_Screen_germs_2_01.png", .at = {634, 218}, .sx = 0.8f, .sy = 0.8f},
+            {.picture = "Mouth_Screen_mouth_border.png", .at = {394, 237}},
+            {.picture = "Mouth_Screen_teeth_feen_up.png", .at = {380, 413}, .visible = false, .opacity = 0, .tag = 1},
+            {.picture = "Mouth_Screen_teeth_feen_down.png", .at = {380, 66}, .visible = false, .opacity = 0, .tag = 1},
+            {.picture = zone, .at = {575, 230}, .sx = 2.5f, .sy = 4, .opacity = 0, .colour = {0, 0, 0}},
+            {.picture = zone, .at = {21702, 274}, .opacity = 0, .colour = {0, 0, 0}},
+            {.picture = "toothbrush_1.png", .at = {-405, 210}, .z = 10, .visible = false, .tag = 1},
+            {.picture = "Toothpaste1.png", .at = {-405, 210}, .sx = 0.85f, .sy = 0.85f, .z = 10, .tag = 1},
+        });
     const char* arm = "Mouth_Screen_tool1_2.png";
-    expectRows(sprite("tweezers"), {
-                                       {arm, {195, 39}, 1, 1, 1, true, 255, 0, 0, {1, 0}},
-                                       {arm, {105, -31}, 1, 1, 3, true, 255, 0, 54, {1, 0}, true},
-                                       {"Mouth_Screen_tool1_1.png", {182, 35}, 1.1f, 1.1f, 10},
-                                   });
-    expectRows(sprite("dish"), {
-                                   {g, {150, 91}, 1, 1, 0, false},
-                                   {g, {213, 106}, 1, 1, 0, false},
-                                   {g3, {153, 121}, 1, 1, 0, false},
-                                   {g2, {73, 81}, 1, 1, 0, false},
-                                   {g2, {233, 106}, 1, 1, 0, false},
-                               });
-    expectRows(sprite("toothbrush"), {{"Brush_3.png", {0, 118}, 0, 1, 10, true, 255, 0, 0, {0, 0.5f}}});
-    expectRows(sprite("waterTool"), {
-                                        {"Ear_Screen_Water_1.png", {-50, 608}, 1, 1, 0, false, 255, 1},
-                                        {"Ear_Screen_tool4.png", {87, 333}},
-                                    });
+    expectSprites(sprite("tweezers"),
+                  {
+                      {.picture = arm, .at = {195, 39}, .anchor = {1, 0}, .z = 1},
+                      {.picture = arm, .at = {105, -31}, .anchor = {1, 0}, .rotation = 54, .z = 3, .flipY = true},
+                      {.picture = "Mouth_Screen_tool1_1.png", .at = {182, 35}, .sx = 1.1f, .sy = 1.1f, .z = 10},
+                  });
+    expectSprites(sprite("dish"), {
+                                      {.picture = g, .at = {150, 91}, .visible = false},
+                                      {.picture = g, .at = {213, 106}, .visible = false},
+                                      {.picture = g3, .at = {153, 121}, .visible = false},
+                                      {.picture = g2, .at = {73, 81}, .visible = false},
+                                      {.picture = g2, .at = {233, 106}, .visible = false},
+                                  });
+    expectSprites(sprite("toothbrush"),
+                  {{.picture = "Brush_3.png", .at = {0, 118}, .sx = 0, .sy = 1, .anchor = {0, 0.5f}, .z = 10}});
+    expectSprites(sprite("waterTool"),
+                  {
+                      {.picture = "Ear_Screen_Water_1.png", .at = {-50, 608}, .visible = false, .tag = 1},
+                      {.picture = "Ear_Screen_tool4.png", .at = {87, 333}},
+                  });
 }
 
 // The idle loops that run from the set-up: the breathing mouth, the turning

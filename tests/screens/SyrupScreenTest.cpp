@@ -73,39 +73,6 @@ int played(const Game& game, const std::string& file) {
     return static_cast<int>(game.timesStarting("effect play " + file + " ").size());
 }
 
-// One child as the set-up leaves it, in its parent's drawing order.
-struct Placed {
-    const char* picture;
-    Vec2 at;
-    float sx = 1, sy = 1;
-    Vec2 anchor{0.5f, 0.5f};
-    float rotation = 0;
-    int z = 0;
-    bool visible = true;
-    int opacity = 255;
-    engine::Color3 colour{};
-};
-void expectChildren(const engine::Node* parent, const std::vector<Placed>& want) {
-    const std::vector<engine::Node*>& got = parent->getChildren();
-    ASSERT_EQ(got.size(), want.size()) << parent->getName();
-    for (size_t i = 0; i < want.size(); ++i) {
-        const Placed& w = want[i];
-        SCOPED_TRACE(testing::Message() << parent->getName() << " #" << i << " " << w.picture);
-        auto* s = dynamic_cast<const engine::Sprite*>(got[i]);
-        ASSERT_NE(s, nullptr);
-        EXPECT_EQ(s->getPicture(), w.picture);
-        expectNear(s->getPosition(), w.at, 1e-3f);
-        EXPECT_NEAR(s->getScaleX(), w.sx, 1e-5);
-        EXPECT_NEAR(s->getScaleY(), w.sy, 1e-5);
-        EXPECT_EQ(s->getAnchorPoint(), w.anchor);
-        EXPECT_EQ(s->getRotation(), w.rotation);
-        EXPECT_EQ(s->getLocalZOrder(), w.z);
-        EXPECT_EQ(s->isVisible(), w.visible);
-        EXPECT_EQ(s->getOpacity(), w.opacity);
-        EXPECT_TRUE(s->getColor() == w.colour);
-    }
-}
-
 // Steps the screen to the start of a later step: 5, 8 or 11 after one, two or
 // three ingredients, 15 after the water, 17 after the bottle's move.
 void addIngredients(Game& game, int count) {
@@ -172,7 +139,7 @@ TEST(SyrupScreen, LaysOutEveryPartOnAWindowOfAnotherShape) {
     const float m = 1.6875f;
     const Vec2 centre{0.5f, 0.5f}, liquid{0.5f, 0.1f};
     const engine::Color3 black{0, 0, 0};
-    expectChildren(screen(), {
+    expectSprites(screen(), {
                                  {"kitchen_playarea_kitchen_bg.png", {1136, 540}, 2, m},
                                  {"Syrup_part_alert_area.png", {1136, 438.75f}, m, m},
                                  {"nextbutton.png", {2182, 843.75f}, m, m, centre, 0, 1000, false},
@@ -180,7 +147,7 @@ TEST(SyrupScreen, LaysOutEveryPartOnAWindowOfAnotherShape) {
                                  {"Hand1_1.png", {1250, 556.875f}, m, m, centre, 0, 1000, false},
                                  {"Banner_Ads.png", {1136, 995.625f}, 2, m, centre, 0, 990000},
                              });
-    expectChildren(panel(), {
+    expectSprites(panel(), {
                                 {"Syrup_part_arrow.png", {450, 50}, 0.9f, 0.9f, centre, 0, 0, false},
                                 {"Syrup_part_lemon.png", {260, 405}},
                                 {"Syrup_part_ginger.png", {450, 380}},
@@ -193,12 +160,12 @@ TEST(SyrupScreen, LaysOutEveryPartOnAWindowOfAnotherShape) {
                                 {"Ear_Screen_girl_face_eye.png", {780, 270}, 1.55f, 1.55f, centre, 0, 0, true, 0, black},
                                 {"Ear_Screen_girl_face_eye.png", {21702, 274}, 3.25f, 3.25f, centre, 0, 0, true, 0, black},
                             });
-    expectChildren(pot(), {
+    expectSprites(pot(), {
                               {"Syrup_part_pizza_water.png", {113, 10}, 1, 1, {0.5f, 0}},
                               {"Syrup_part_pizza_item_water_front.png", {85, 79}},
                               {"Syrup_part_water_Thar1.png", {290, 120}, 1, 1, centre, 15, 0, false},
                           });
-    expectChildren(bottle(), {
+    expectSprites(bottle(), {
                                  {"Syrup_part_ginger_piece.png", {60, 45}, 1, 1, centre, 0, 0, false},
                                  {"Syrup_part_onion_piece.png", {120, 45}, 1, 1, centre, 0, 0, false},
                                  {"Syrup_part_leaf_pieces_mix.png", {95, 50}, 1, 1, centre, 0, 0, false},

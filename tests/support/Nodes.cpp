@@ -76,3 +76,30 @@ void expectDragHint(Game& game, const engine::Node* hand, double t, engine::Vec2
     game.advanceTo(due(t, 2 * leg));
     expectNear(hand->getPosition(), from);
 }
+
+void expectSprites(const engine::Node* parent, const std::vector<SpriteRow>& rows) {
+    ASSERT_NE(parent, nullptr);
+    std::vector<const engine::Sprite*> got;
+    for (const engine::Node* child : parent->getChildren())
+        if (auto* s = dynamic_cast<const engine::Sprite*>(child)) got.push_back(s);
+    ASSERT_EQ(got.size(), rows.size()) << parent->getName();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const SpriteRow& r = rows[i];
+        const engine::Sprite* s = got[i];
+        SCOPED_TRACE(testing::Message() << parent->getName() << " #" << i << " " << r.picture);
+        EXPECT_EQ(s->getPicture(), r.picture);
+        expectNear(s->getPosition(), r.at, 1e-3f);
+        EXPECT_NEAR(s->getScaleX(), r.sx, 1e-5);
+        EXPECT_NEAR(s->getScaleY(), r.sy, 1e-5);
+        expectNear(s->getAnchorPoint(), r.anchor, 1e-6f);
+        EXPECT_FLOAT_EQ(s->getRotation(), r.rotation);
+        EXPECT_EQ(s->getLocalZOrder(), r.z);
+        EXPECT_EQ(s->isVisible(), r.visible);
+        EXPECT_EQ(int(s->getOpacity()), r.opacity);
+        EXPECT_TRUE(s->getColor() == r.colour)
+            << int(s->getColor().r) << "," << int(s->getColor().g) << "," << int(s->getColor().b);
+        EXPECT_EQ(s->isFlippedX(), r.flipX);
+        EXPECT_EQ(s->isFlippedY(), r.flipY);
+        EXPECT_EQ(s->getTag(), r.tag);
+    }
+}

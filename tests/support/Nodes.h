@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 class Node;
@@ -38,3 +39,21 @@ void expectNear(engine::Vec2 got, engine::Vec2 want, float eps = 0.01f);
 // The hand's drag hint from `from` to `to`, started at t with legs of `leg`
 // seconds: shown at `to` after one leg, back at `from` after two.
 void expectDragHint(Game& game, const engine::Node* hand, double t, engine::Vec2 from, engine::Vec2 to, double leg);
+
+// One sprite as a screen's set-up leaves it. Rows give the picture and the
+// place and name only what differs from a plain sprite.
+struct SpriteRow {
+    std::string picture;
+    engine::Vec2 at;
+    float sx = 1, sy = 1;
+    engine::Vec2 anchor{0.5f, 0.5f};
+    float rotation = 0;
+    int z = 0;
+    bool visible = true;
+    int opacity = 255;
+    engine::Color3 colour{};
+    bool flipX = false, flipY = false;
+    int tag = 0;
+};
+// The sprite children of parent, in drawing order, against rows.
+void expectSprites(const engine::Node* parent, const std::vector<SpriteRow>& rows);
