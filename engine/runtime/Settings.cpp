@@ -34,10 +34,10 @@ namespace {
 
 // Moves a corrupt file out of the way without overwriting anything.
 void keepAside(const std::string& path) {
-    std::string aside = path + ".corrupt-" + std::to_string(std::time(nullptr));
-    for (int n = 1; fs::exists(aside); ++n)
-        aside = path + ".corrupt-" + std::to_string(std::time(nullptr)) + "-" + std::to_string(n);
     std::error_code ec;
+    std::string aside = path + ".corrupt-" + std::to_string(std::time(nullptr));
+    for (int n = 1; fs::exists(aside, ec); ++n)
+        aside = path + ".corrupt-" + std::to_string(std::time(nullptr)) + "-" + std::to_string(n);
     fs::rename(path, aside, ec);
     if (ec)
         log("settings", "could not keep the corrupt file aside: " + ec.message());
@@ -50,7 +50,9 @@ void keepAside(const std::string& path) {
 void Settings::open(const std::string& path) {
     values_.clear();
     path_ = path;
-    if (path_.empty() || !fs::exists(path_)) return;
+    // The throwing form would end the game on a path it cannot look into.
+    std::error_code ec;
+    if (path_.empty() || !fs::exists(path_, ec)) return;
     tinyxml2::XMLDocument doc;
     bool ok = doc.LoadFile(path_.c_str()) == tinyxml2::XML_SUCCESS;
     const tinyxml2::XMLElement* root = ok ? doc.FirstChildElement("settings") : nullptr;

@@ -68,3 +68,16 @@ TEST_F(SettingsTest, InMemoryStoreWritesNothing) {
     EXPECT_TRUE(s.flush());
     EXPECT_EQ(s.getInt("Level_Index"), 1);
 }
+
+// A path the system cannot even look into (here a loop of links) is no crash:
+// the store starts empty, and a flush reports that it could not write.
+TEST_F(SettingsTest, APathThatCannotBeLookedIntoStartsEmpty) {
+    fs::create_directories(dir);
+    fs::create_symlink(dir / "loop", dir / "loop");
+    Settings s;
+    s.open((dir / "loop" / "settings.xml").string());
+    EXPECT_EQ(s.getInt("Total_Coin"), 0);
+    s.setInt("Total_Coin", 4);
+    EXPECT_FALSE(s.flush());
+    EXPECT_EQ(s.getInt("Total_Coin"), 4);
+}
