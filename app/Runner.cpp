@@ -25,6 +25,22 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kTouchId = 0;
+// Something due at T happens in the first frame at or after T, to within this.
+constexpr double kDueSlack = 1e-9;
+
+// Whole frames from now until the first one at or after `seconds` from now.
+uint64_t framesFor(double seconds) {
+    if (seconds <= 0) return 0;
+    return uint64_t(std::ceil(seconds * 60.0 - kDueSlack * 60.0));
+}
+
+// The delegate is game code: a switch it asks for takes effect when it returns,
+// as on the desktop.
+template <class F>
+auto inCallback(F fn) {
+    Director::CallbackScope scope;
+    return fn();
+}
 
 // Splits a script line into words; a word in double quotes may hold spaces.
 bool splitWords(const std::string& line, std::vector<std::string>& out) {
@@ -155,7 +171,7 @@ int Runner::start() {
     tendro_start(nullptr);
     Application* app = Application::instance();
     if (app) app->initGLContextAttrs();
-    bool launched = app && app->applicationDidFinishLaunching();
+    bool launched = app && inCallback([app] { return app->applicationDidFinishLaunching(); });
     SceneManager::firstScreen = "MainMenu";
     if (!launched) return fail("launch failed");
     return 0;
@@ -167,10 +183,7 @@ void Runner::frame() {
 }
 
 void Runner::advance(double seconds) {
-    if (seconds <= 0) return;
-    // The first frame at or after the target time.
-    uint64_t target = uint64_t(std::ceil((gameTime() + seconds) * 60.0 - 1e-6));
-    while (frames_ < target) frame();
+    for (uint64_t n = framesFor(seconds); n > 0; --n) frame();
 }
 
 void Runner::touch(int phase, Vec2 p) {
@@ -180,10 +193,14 @@ void Runner::touch(int phase, Vec2 p) {
 
 void Runner::drag(Vec2 from, Vec2 to, double seconds) {
     touch(int(TouchPhase::Began), from);
-    long steps = std::max(1L, std::lround(seconds * 60.0));
-    for (long k = 1; k <= steps; ++k) {
+    // The nearest whole number of frames, so that a length written with a few
+    // decimals ("0.0167") means the frames it was meant for. A drag of no time
+    // takes none and moves once, straight to the end.
+    const uint64_t steps = seconds > 0 ? uint64_t(std::max(1L, std::lround(seconds * 60.0))) : 0;
+    if (steps == 0) touch(int(TouchPhase::Moved), to);
+    for (uint64_t k = 1; k <= steps; ++k) {
         frame();
-        float f = float(k) / float(steps);
+        float f = float(double(k) / double(steps));
         touch(int(TouchPhase::Moved), from + (to - from) * f);
     }
     touch(int(TouchPhase::Ended), to);
@@ -278,10 +295,10 @@ int Runner::exec(const std::string& raw) {
         if (cmd == "background" && !background_) {
             events.cancelAllTouches();
             touching_ = false;
-            if (app) app->applicationDidEnterBackground();
+            if (app) inCallback([app] { app->applicationDidEnterBackground(); });
             background_ = true;
         } else if (cmd == "foreground" && background_) {
-            if (app) app->applicationWillEnterForeground();
+            if (app) inCallback([app] { app->applicationWillEnterForeground(); });
             background_ = false;
         }
     } else if (cmd == "screenshot") {
@@ -338,7 +355,8 @@ int runHeadless(int argc, char** argv) {
             if (!value(v) || !parseWindowSize(v, options.window)) return usage("--window takes WxH");
         } else if (a == "--seed") {
             double s;
-            if (!value(v) || !toNumber(v, s) || s < 0 || s > 4294967295.0) return usage("--seed takes a number");
+            if (!value(v) || !toNumber(v, s) || s < 0 || s > 4294967295.0 || s != std::floor(s))
+                return usage("--seed takes a whole number");
             options.seed = uint32_t(s);
         } else if (a == "--clock") {
             if (!value(v) || !parseClock(v, options.clockSeconds)) return usage("--clock takes HH:MM:SS");

@@ -14,12 +14,15 @@ struct Result {
     std::string out, err;
 };
 
-Result run(const std::string& args, const std::string& script) {
-    std::string path = ::testing::TempDir() + "tendro-runner-" + std::to_string(::getpid()) + ".script";
-    std::string errPath = path + ".err";
-    std::ofstream(path) << script;
-    std::string cmd = std::string(TENDRO_BINARY) + " --headless --assets " + TENDRO_ASSET_DIR +
-                      " --script " + path + " " + args + " 2>" + errPath;
+std::string tempPath(const std::string& what) {
+    return ::testing::TempDir() + "tendro-runner-" + std::to_string(::getpid()) + "-" + what;
+}
+
+// The headless binary with these arguments after the asset folder, from a shell.
+Result runArgs(const std::string& args) {
+    std::string errPath = tempPath("stderr");
+    std::string cmd = std::string(TENDRO_BINARY) + " --headless --assets " + TENDRO_ASSET_DIR + " " + args +
+                      " 2>" + errPath;
     Result r{-1, {}, {}};
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -30,9 +33,21 @@ Result run(const std::string& args, const std::string& script) {
     r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     std::ifstream err(errPath);
     r.err.assign(std::istreambuf_iterator<char>(err), {});
-    std::remove(path.c_str());
     std::remove(errPath.c_str());
     return r;
+}
+
+Result run(const std::string& args, const std::string& script) {
+    std::string path = tempPath("script");
+    std::ofstream(path) << script;
+    Result r = runArgs("--script " + path + " " + args);
+    std::remove(path.c_str());
+    return r;
+}
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 }  // namespace
@@ -52,6 +67,7 @@ TEST(RunnerBinary, ExitStatuses) {
     EXPECT_NE(bad.err.find("line 2"), std::string::npos) << bad.err;
     EXPECT_EQ(run("--window 12", "").status, 2);
     EXPECT_EQ(run("--clock 25:00:00", "").status, 2);
+    EXPECT_EQ(run("--seed 1.5", "").status, 2);
     Result unknown = run("--start NoSuchScreen", "");
     EXPECT_EQ(unknown.status, 2);
     EXPECT_NE(unknown.err.find("NoSuchScreen"), std::string::npos);
@@ -78,4 +94,48 @@ TEST(RunnerBinary, SameSeedSameTrace) {
     Result b = run("--trace - --seed 7", script);
     EXPECT_EQ(a.status, 0);
     EXPECT_EQ(a.out, b.out);
+}
+
+TEST(RunnerBinary, ScriptFromStandardInput) {
+    std::string path = tempPath("stdin-script");
+    std::ofstream(path) << "wait 0.5\nexpect-scene MainMenu\nexpect-scene Fish_Catch\n";
+    Result r = runArgs("--script - --trace - <" + path);
+    std::remove(path.c_str());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("line 3"), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("0.000 scene run MainMenu\n"), std::string::npos);
+}
+
+// Without a script the game runs until --for has passed, and no longer: the
+// title screen's first cough is due at 3 s.
+TEST(RunnerBinary, ForRunsTheGameForItsTime) {
+    Result full = runArgs("--for 3 --trace -");
+    EXPECT_EQ(full.status, 0) << full.err;
+    EXPECT_NE(full.out.find("3.000 effect play Baby_Cough.mp3"), std::string::npos) << full.out;
+    Result short_ = runArgs("--for 2.98 --trace -");
+    EXPECT_EQ(short_.status, 0) << short_.err;
+    EXPECT_EQ(short_.out.find("Baby_Cough.mp3"), std::string::npos) << short_.out;
+}
+
+// Only --settings lets a headless run touch a file; the launch's flush writes it.
+TEST(RunnerBinary, SettingsFileIsWrittenByTheLaunchFlush) {
+    std::string file = tempPath("settings.xml");
+    std::remove(file.c_str());
+    Result r = run("--settings " + file, "wait 0.1\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::string xml = slurp(file);
+    EXPECT_NE(xml.find("<bool key=\"SoundOn\" value=\"true\"/>"), std::string::npos) << xml;
+    std::remove(file.c_str());
+}
+
+TEST(RunnerBinary, ScreenshotWritesAPngOrFailsTheScript) {
+    std::string png = tempPath("shot.png");
+    std::remove(png.c_str());
+    Result r = run("", "wait 0.5\nscreenshot " + png + "\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(slurp(png).rfind("\x89PNG\r\n\x1a\n", 0), 0u);
+    std::remove(png.c_str());
+    Result bad = run("", "screenshot /nonexistent-folder/shot.png\n");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("line 1"), std::string::npos) << bad.err;
 }

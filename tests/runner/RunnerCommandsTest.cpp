@@ -1,6 +1,7 @@
 // The runner's script commands, against a probe screen that records its input.
 #include <gtest/gtest.h>
 
+#include "engine/base/Clock.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Sprite.h"
 #include "support/Game.h"
@@ -64,6 +65,12 @@ TEST_F(RunnerCommands, DragMovesOnceAFrameAndUsesItsTime) {
                                                       "moved 40,20 @0.033", "moved 60,30 @0.050",
                                                       "ended 60,30 @0.050"}));
     EXPECT_NEAR(game.now(), 0.05, 1e-9);
+    // A drag of no time takes none: one move, straight to the end.
+    probe->heard.clear();
+    game.run("drag 0 0 60 30 0");
+    EXPECT_EQ(probe->heard, (std::vector<std::string>{"began 0,0 @0.050", "moved 60,30 @0.050",
+                                                      "ended 60,30 @0.050"}));
+    EXPECT_NEAR(game.now(), 0.05, 1e-9);
 }
 
 TEST_F(RunnerCommands, SpriteCommandsFindTheNthSpriteInDrawingOrder) {
@@ -117,4 +124,24 @@ TEST_F(RunnerCommands, ScriptErrorsNameTheLine) {
         EXPECT_EQ(game.status(std::string("wait 0\n") + line), 2);
         EXPECT_EQ(game.runner().error().rfind("line 2: ", 0), 0u) << game.runner().error();
     }
+}
+
+TEST(RunnerClock, LocalTimeStartsAtTheClockOptionAndGoesOnWithGameTime) {
+    RunnerOptions options = Game::defaults();
+    options.clockSeconds = 23 * 3600 + 59 * 60 + 58;
+    Game game(options);
+    ASSERT_TRUE(game.start());
+    auto hms = [] {
+        std::tm t{};
+        EXPECT_TRUE(localClock().localTime(t));
+        return std::to_string(t.tm_hour) + ":" + std::to_string(t.tm_min) + ":" + std::to_string(t.tm_sec);
+    };
+    EXPECT_EQ(hms(), "23:59:58");
+    game.run("wait 0.95");
+    EXPECT_EQ(hms(), "23:59:58");
+    game.run("wait 0.05");
+    EXPECT_EQ(hms(), "23:59:59");
+    // Through midnight, and on while the loop is stopped in the background.
+    game.run("background\nwait 2\nforeground");
+    EXPECT_EQ(hms(), "0:0:1");
 }
