@@ -7,8 +7,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <vector>
+
+#include <zlib.h>
 
 #include "Canvas.h"
+#include "engine/base/Base64.h"
 #include "engine/base/Log.h"
 #include "engine/platform/sdl/Letterbox.h"
 #include "engine/platform/sdl/Screenshot.h"
@@ -300,6 +304,30 @@ TEST_F(RendererTest, LabelTextIsRenderedOnceUntilItChanges) {
     EXPECT_TRUE(sawRed);
 }
 
+TEST_F(RendererTest, AHiddenLabelKeepsItsPictureAndAGoneOneIsDropped) {
+    Canvas canvas(100, 100);
+    auto scene = Scene::create();
+    Label* label = scene->addChild(Label::create("09:", "arial.ttf", 24));
+    label->setPosition(50, 50);
+    director().runWithScene(scene);
+    canvas.drawFrame();
+    ASSERT_EQ(canvas.renderer->labelRenders(), 1u);
+
+    // Hidden for a few seconds and shown again: drawn from the cache.
+    label->setVisible(false);
+    for (int i = 0; i < 200; ++i) canvas.drawFrame();
+    label->setVisible(true);
+    canvas.drawFrame();
+    EXPECT_EQ(canvas.renderer->labelRenders(), 1u);
+    EXPECT_TRUE(inkOf(canvas).any());
+
+    // Gone from the tree: its picture goes once it has stayed undrawn long enough.
+    label->removeFromParent();
+    director().releaseRemoved();
+    for (uint64_t i = 0; i < Renderer::kLabelIdleFrames; ++i) canvas.drawFrame();
+    EXPECT_EQ(canvas.renderer->cachedLabels(), 0u);
+}
+
 TEST_F(RendererTest, LabelWithAMissingFontShowsAStandIn) {
     Canvas canvas(200, 100);
     auto r = root();
@@ -420,6 +448,47 @@ TEST_F(RendererTest, ParticlesDrawAsQuadsWithTheNearestBlendMode) {
     canvas.draw(r);
     EXPECT_TRUE(near(canvas.at(62, 50), kRed));
     EXPECT_TRUE(near(canvas.at(58, 58), kBlack));
+}
+
+TEST_F(RendererTest, ParticlesWearTheirEmbeddedPictureTheRightWayUp) {
+    // A 20x20 picture, top half red, bottom half green, as a particle file
+    // carries it: PNG, gzip, base64.
+    auto tex = picture(20, 20, {{kRed}, {kGreen}});
+    std::string png;
+    {
+        std::vector<char> buffer(1 << 16);
+        SDL_RWops* out = SDL_RWFromMem(buffer.data(), int(buffer.size()));
+        ASSERT_EQ(IMG_SavePNG_RW(tex->surface(), out, 0), 0);
+        png.assign(buffer.data(), size_t(SDL_RWtell(out)));
+        SDL_RWclose(out);
+    }
+    z_stream z{};
+    ASSERT_EQ(deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY), Z_OK);
+    std::string gz(deflateBound(&z, uLong(png.size())) + 32, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(png.data());
+    z.avail_in = uInt(png.size());
+    z.next_out = reinterpret_cast<Bytef*>(gz.data());
+    z.avail_out = uInt(gz.size());
+    ASSERT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+    gz.resize(z.total_out);
+    deflateEnd(&z);
+
+    ParticleConfig config = oneParticle(1, 0x0302, 0x0303);
+    config.startSize = 40;
+    config.startColor[0] = config.startColor[1] = config.startColor[2] = 1;
+    config.endColor[0] = config.endColor[1] = config.endColor[2] = 1;
+    config.textureImageData = base64Encode(gz);
+    Canvas canvas(100, 100);
+    auto r = root();
+    auto system = ParticleSystem::createWithConfig(config, "fixture");
+    ASSERT_NE(system->getTexture(), nullptr);
+    system->setPosition(50, 50);
+    r->addChild(system);
+    system->update(0.1f);
+    canvas.draw(r);
+    EXPECT_TRUE(near(canvas.at(50, 60), kRed));
+    EXPECT_TRUE(near(canvas.at(50, 40), kGreen));
+    EXPECT_TRUE(near(canvas.at(50, 80), kBlack));
 }
 
 TEST_F(RendererTest, ProgressBarDrawsTheShownPartOfItsPictureInPlace) {

@@ -527,7 +527,7 @@ SDL_Texture* Renderer::fadeTarget(Size output) {
 
 void Renderer::sweepLabels() {
     for (auto it = labels_.begin(); it != labels_.end();) {
-        if (it->second->usedInFrame == frame_) {
+        if (frame_ - it->second->usedInFrame < kLabelIdleFrames) {
             ++it;
             continue;
         }

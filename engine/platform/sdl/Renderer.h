@@ -65,6 +65,10 @@ public:
     size_t cachedLabels() const { return labels_.size(); }
     // Times a label picture was rendered since this renderer was made.
     uint64_t labelRenders() const { return labelRenders_; }
+    // A label picture left undrawn this many frames is dropped: a label that
+    // is hidden a while and shown again keeps its picture, one that is gone
+    // (it cannot tell us) stops holding memory.
+    static constexpr uint64_t kLabelIdleFrames = 600;
 
 private:
     struct LabelPicture;
