@@ -1,8 +1,10 @@
-// The ambulance screen driven headless: the arrival, the doors and their
-// lock, the tap on the baby and the carry-in, the back moves, and a back key
-// racing the carry-in's own switch.
+// The ambulance screen driven headless: the arrival, the layout, the baby's
+// breathing, kicking and crying, the doors and their lock, the tap on the baby
+// and the carry-in, the back moves, and a back key racing the carry-in's own
+// switch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
@@ -27,6 +29,9 @@ const std::string kBabyZone2 = "tapsprite DummyLeft.png 3";
 // lie in one zone only.
 const std::string kDoorsOnly = "tap 470 380";
 const std::string kBabyOnly = "tap 587 300";
+
+engine::Node* child(engine::Node* parent, size_t i) { return parent->getChildren().at(i); }
+engine::Sprite* spriteAt(engine::Node* parent, size_t i) { return dynamic_cast<engine::Sprite*>(child(parent, i)); }
 
 engine::Node* screenNode(const std::string& name) {
     engine::Node* screen = runningScreen("Ambulance_Hospital");
@@ -104,6 +109,139 @@ TEST(AmbulanceScreen, PlacesOnATallerWindow) {
     expectDragHint(game, hint, doors, {635 * sx, 390 * sy}, {635 * sx, 290 * sy}, 0.45);
 }
 
+// The set-up's sprites in drawing order, parent by parent, on the design window.
+TEST(AmbulanceScreen, LaysOutTheAmbulanceAndTheBabyOnHerCarrier) {
+    Game game = ambulanceGame();
+    ASSERT_TRUE(game.start());
+    expectSprites(screenNode(""), {
+        {.picture = "TakeMomScreen_background.png", .at = {568, 320}},
+        {.picture = "TakeMomScreen_Ambulance1.png", .at = {587, 1202}, .sx = 0.45f, .sy = 0.45f},
+        {.picture = "Backbutton.png", .at = {45, 500}, .z = 1000},
+        {.picture = "Hand1_1.png", .at = {568456, 265}, .z = 1000},
+        {.picture = "Banner_Ads.png", .at = {568, 590}, .z = 990000},
+    });
+    const std::string door = "TakeMomScreen_Ambulance_Door1.png";
+    expectSprites(screenNode("ambulance"), {
+        {.picture = "TakeMomScreen_Ambulance3.png", .at = {320, 570}},
+        {.picture = "TakeMomScreen_Ambulance2.png", .at = {320, 530}},
+        {.picture = door, .at = {320, 254}, .flipX = true},
+        {.picture = door, .at = {320, 254}},
+        {.picture = "DummyLeft.png", .at = {320, 254}, .sx = 2, .visible = false},
+        {.picture = "DummyLeft.png", .at = {320, 285}, .visible = false},
+        {.picture = "DummyLeft.png", .at = {320, 100}, .visible = false},
+    });
+    engine::Node* carrier = screenNode("ambulance")->getChildByName("carrier");
+    expectSprites(carrier, {{.picture = "Crying_Baby_Body.png", .at = {275, 190}, .sx = 1.2f, .sy = 1.2f,
+                             .anchor = {0.5f, 0}, .opacity = 0, .colour = {0, 0, 0}}});
+    engine::Node* figure = child(carrier, 0);
+    const std::string b = "Crying_Baby_";
+    expectSprites(figure, {
+        {.picture = "TakeMomScreen_leg.png", .at = {95, 65}, .sx = 1.5f, .sy = 1.5f, .anchor = {0.4f, 0.85f}},
+        {.picture = "TakeMomScreen_leg.png", .at = {202, 65}, .sx = 1.5f, .sy = 1.5f, .anchor = {0.6f, 0.85f},
+         .flipX = true},
+        {.picture = "TakeMomScreen_Body.png", .at = {157, 132}},
+        {.picture = b + "head.png", .at = {153, 382}},
+        {.picture = b + "open_eye.png", .at = {107, 328}},
+        {.picture = b + "open_eye.png", .at = {195, 328}, .flipX = true},
+        {.picture = b + "Full_colse_eye.png", .at = {106, 333}, .visible = false},
+        {.picture = b + "Full_colse_eye.png", .at = {195, 333}, .visible = false, .flipX = true},
+        {.picture = b + "Crying_lips.png", .at = {150, 272}},
+        {.picture = b + "hand.png", .at = {267, 147}, .anchor = {0.15f, 0.15f}, .flipX = true},
+        {.picture = b + "hand.png", .at = {37, 154}, .anchor = {0.85f, 0.15f}},
+        {.picture = b + "drops_2.png", .at = {101, 336}, .anchor = {1, 1}, .visible = false},
+        {.picture = b + "drops_1.png", .at = {103, 332}, .anchor = {1, 1}, .visible = false},
+        {.picture = b + "Deop_3.png", .at = {89, 319}, .anchor = {1, 1}},
+        {.picture = b + "drops_2.png", .at = {195, 317}, .anchor = {0, 0.5f}, .visible = false, .flipX = true},
+        {.picture = b + "drops_1.png", .at = {195, 317}, .anchor = {0, 0.5f}, .visible = false, .flipX = true},
+        {.picture = b + "Deop_3.png", .at = {222, 322}, .anchor = {1, 1}},
+    });
+}
+
+// She breathes in 2 s and out in 2 s; the legs kick mirrored, a 0.8 s turn
+// with a 0.7 s shrink and back.
+TEST(AmbulanceScreen, TheBabyBreathesAndKicksFromTheStart) {
+    Game game = ambulanceGame();
+    ASSERT_TRUE(game.start());
+    engine::Node* figure = child(screenNode("ambulance")->getChildByName("carrier"), 0);
+    engine::Node* leftLeg = child(figure, 0);
+    engine::Node* rightLeg = child(figure, 1);
+    struct Row {
+        double at;
+        float breath, legScale, leftTurn;
+    };
+    for (const Row& r : std::vector<Row>{{0.7, 1.193f, 1.4f, -4.375f},
+                                         {0.8, 1.192f, 1.4f, -5},
+                                         {1.6, 1.184f, 1.5f, 0},
+                                         {2.0, 1.18f, 1.4429f, -2.5f},
+                                         {4.0, 1.2f, 1.4f, -5}}) {
+        SCOPED_TRACE(r.at);
+        game.advanceTo(r.at);
+        EXPECT_NEAR(figure->getScaleX(), 1.2f, 1e-4);
+        EXPECT_NEAR(figure->getScaleY(), r.breath, 1e-3);
+        for (engine::Node* leg : {leftLeg, rightLeg}) EXPECT_NEAR(leg->getScale(), r.legScale, 1e-3);
+        EXPECT_NEAR(leftLeg->getRotation(), r.leftTurn, 1e-3);
+        EXPECT_NEAR(rightLeg->getRotation(), -r.leftTurn, 1e-3);
+    }
+}
+
+// The ambulance's own crying loop: link 1 leaves the eyes as they were, link
+// 2 half-opens them, and link 1 follows link 6 directly, 3 s a cycle.
+TEST(AmbulanceScreen, TheBabyCriesInTheAmbulanceForm) {
+    Game game = ambulanceGame();
+    ASSERT_TRUE(game.start());
+    openDoors(game);
+    engine::Node* figure = child(screenNode("ambulance")->getChildByName("carrier"), 0);
+    auto part = [&](size_t i) { return spriteAt(figure, i); };
+    enum { LeftShut = 6, RightShut = 7, Lips = 8 };
+    const std::vector<size_t> tears = {11, 12, 13, 14, 15, 16};  // left 2, 1, 3; right 2, 1, 3
+    game.run(kBabyOnly);
+    const double baby = game.now();
+
+    struct Link {
+        double at;
+        const char* lips;
+        float lipsScale;
+        Vec2 lipsAt;
+        const char* shut;  // null: hidden
+        Vec2 left, right;
+        std::vector<size_t> popped;
+    };
+    const char* half = "Crying_Baby_Half_open_eye.png";
+    const char* closed = "Crying_Baby_Full_colse_eye.png";
+    const char* crying = "Crying_Baby_Crying_lips.png";
+    const char* wet = "Nose_Cleanig_lips_2.png";
+    const std::vector<Link> links = {
+        {0.0, wet, 1, {149, 278}, nullptr, {106, 333}, {195, 333}, {13, 16}},
+        {0.5, crying, 1, {150, 272}, half, {106, 333}, {195, 333}, {12, 15}},
+        {1.0, crying, 1.25f, {150, 272}, closed, {106, 327}, {195, 329}, {11, 14}},
+        {2.5, crying, 1, {150, 272}, closed, {106, 327}, {195, 329}, {}},
+        // Link 1 again: the eyes stay shut as link 6 left them.
+        {3.0, wet, 1, {149, 278}, closed, {106, 327}, {195, 329}, {13, 16}},
+        {3.5, crying, 1, {150, 272}, half, {106, 333}, {195, 333}, {12, 15}},
+    };
+    for (const Link& l : links) {
+        SCOPED_TRACE(l.at);
+        game.advanceTo(baby + l.at);
+        EXPECT_TRUE(figure->isVisible());
+        EXPECT_EQ(part(Lips)->getPicture(), l.lips);
+        EXPECT_FLOAT_EQ(part(Lips)->getScale(), l.lipsScale);
+        expectNear(part(Lips)->getPosition(), l.lipsAt);
+        for (size_t eye : {LeftShut, RightShut}) {
+            EXPECT_EQ(part(eye)->isVisible(), l.shut != nullptr);
+            if (l.shut) {
+                EXPECT_EQ(part(eye)->getPicture(), l.shut);
+            }
+        }
+        expectNear(part(LeftShut)->getPosition(), l.left);
+        expectNear(part(RightShut)->getPosition(), l.right);
+        for (size_t t : tears) {
+            const bool popped = std::find(l.popped.begin(), l.popped.end(), t) != l.popped.end();
+            EXPECT_EQ(part(t)->isVisible(), popped) << "tear " << t;
+        }
+    }
+    expectTimes(game.timesStarting("effect stopall"), {baby, baby + 3});
+}
+
 // Doors, a lock of exactly 0.55 s, the baby, the carry-in and the switch to
 // the check-up 5 s later.
 TEST(AmbulanceScreen, DoorsThenBabyThenTheCheckUp) {
@@ -179,7 +317,8 @@ TEST(AmbulanceScreen, AfterTheBabyTapOnlyTheBackKeyWorks) {
 }
 
 // Back to the home screen in every step, the interstitial after the switch;
-// the key without the click, and in step 5 the key only.
+// the key without the click, and in step 5 the key only. Repeated during the
+// fade, the move does nothing.
 TEST(AmbulanceScreen, BackMoves) {
     enum class When { Arriving, Doors, Baby, CarryIn };
     for (When when : {When::Arriving, When::Doors, When::Baby, When::CarryIn}) {
@@ -199,10 +338,15 @@ TEST(AmbulanceScreen, BackMoves) {
             if (button) head.push_back("effect play MenuOpen.mp3");
             ASSERT_GE(got.size(), head.size() + 2);
             EXPECT_EQ(std::vector<std::string>(got.begin(), got.begin() + long(head.size())), head);
+            EXPECT_EQ(got.back(), "scene replace TakeMom_Screen fade 0.5");
+            // The same move again during the fade reaches no screen.
+            const size_t fade = game.lines().size();
+            game.run("wait 0.1\n" + std::string(button ? "tapsprite Backbutton.png" : "key back"));
+            EXPECT_EQ(game.countPlain("effect play MenuOpen.mp3", fade), 0);
+            EXPECT_EQ(game.countPlain("log scene switch to TakeMom_Screen dropped", fade), 0);
             EXPECT_EQ(game.events("host "),
                       (std::vector<std::string>{"host BannerShow_Header", "host IntertialCall"}));
-            EXPECT_EQ(got.back(), "scene replace TakeMom_Screen fade 0.5");
-            game.run("wait 0.5\nexpect-scene TakeMom_Screen");
+            game.run("wait 0.4\nexpect-scene TakeMom_Screen");
             EXPECT_TRUE(game.has("scene destroyed Ambulance_Hospital"));
         }
     }

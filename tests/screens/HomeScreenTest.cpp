@@ -3,6 +3,7 @@
 // moves, and a back move racing the call's own switch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <regex>
 #include <string>
@@ -574,4 +575,178 @@ TEST(HomeScreen, FromTheTitlesPlayButton) {
     game.advanceTo(play + kFirstWalkEnds + kFrame);
     expectTimes(game.timesStarting("effect play DropSound.mp3"), {play + kFirstWalkEnds + kFrame});
     EXPECT_TRUE(game.has("scene destroyed MainMenu"));
+}
+
+// The set-up's layout at 1136 × 640, parent by parent in drawing order: the
+// places and sizes every tap test rests on. The first walking step has begun.
+TEST(HomeScreen, LayoutInDrawingOrder) {
+    Game game = homeGame();
+    ASSERT_TRUE(game.start());
+    engine::Node* screen = runningScreen("TakeMom_Screen");
+    const engine::Color3 black{0, 0, 0}, ink{160, 1, 57};
+    const Vec2 limb{0.5f, 0.95f};
+    const std::string v = "TakeMomScreen_Velmora_";
+    expectSprites(screen, {
+        {.picture = "TakeMomScreen_Background_Home.png", .at = {568, 320}},
+        {.picture = "TakeMomScreen_pop_up_1.png", .at = {290, 410}, .sx = 0, .sy = 0, .anchor = {0, 0}},
+        {.picture = "SplashScreen_bed.png", .at = {775, 285}, .sx = 0.8f, .sy = 0.8f},
+        {.picture = "TakeMomScreen_mom_Full.png", .at = {-50, 270}, .sx = 0.9f, .sy = 0.9f, .z = 1, .opacity = 0,
+         .colour = black},
+        {.picture = "SplashScreen_shoes.png", .at = {1050, 140}, .z = 10},
+        {.picture = "BlackScreen.png", .at = {568, 320}, .z = 100, .visible = false, .opacity = 160},
+        {.picture = v + "full_rechange_mobile.png", .at = {568, 320}, .sx = 0.15f, .sy = 0.15f, .z = 101,
+         .visible = false},
+        {.picture = "Backbutton.png", .at = {45, 500}, .z = 1000},
+        {.picture = "Hand1.png", .at = {0, 0}, .sx = 0.65f, .sy = 0.65f, .z = 5000, .visible = false},
+        {.picture = "Banner_Ads.png", .at = {568, 590}, .z = 990000},
+    });
+    engine::Node* mom = homeNode("mom");
+    expectSprites(mom, {
+        {.picture = "TakeMomScreen_Right_leg_1.png", .at = {201, 200}, .anchor = limb},
+        {.picture = "TakeMomScreen_Right_leg_1.png", .at = {140, 200}, .anchor = limb, .tag = 2},
+        {.picture = "TakeMomScreen_Body_Mom.png", .at = {168, 282}},
+        {.picture = "TakeMomScreen_Face_2.png", .at = {168, 302}},
+        {.picture = "TakeMomScreen_Open_eye.png", .at = {168, 302}},
+        {.picture = "TakeMomScreen_Lip_1.png", .at = {152, 464}, .sx = 0.63f, .sy = 0.63f},
+        {.picture = "TakeMomScreen_Hand_1.png", .at = {92, 346}, .anchor = limb},
+        {.picture = "TakeMomScreen_Hand_1.png", .at = {223, 346}, .anchor = limb, .rotation = -4, .flipX = true},
+    });
+    expectSprites(mom->getChildren().back(), {
+        {.picture = "TakeMomScreen_Thermometer.png", .at = {28, 15}, .sx = 0.4f, .sy = 0.4f},
+        {.picture = "TakeMomScreen_Hand_1.png", .at = {16, 53}, .flipX = true},
+    });
+    expectSprites(game.sprite("SplashScreen_bed.png"), {
+        {.picture = "Crying_Baby_Body.png", .at = {310, 120}, .sx = 0.7f, .sy = 0.7f, .anchor = {0.5f, 0},
+         .opacity = 0, .colour = black},
+        {.picture = "Nose_Cleanig_Body.png", .at = {305, 170}, .sx = 0.8f, .sy = 0.8f, .anchor = {0.5f, 0},
+         .visible = false, .opacity = 0, .colour = black},
+        {.picture = "SplashScreen_blanket.png", .at = {310, 296}},
+        {.picture = "SplashScreen_bed_front.png", .at = {310, 285}},
+        {.picture = "TakeMomScreen_Thermometer.png", .at = {355, 275}, .sx = 0.65f, .sy = 0.65f, .rotation = 35,
+         .z = 10, .visible = false},
+    });
+
+    std::vector<SpriteRow> phone = {{.picture = v + "dialpad_screen.png", .at = {320, 568}}};
+    for (int k = 0; k < 24; ++k)
+        phone.push_back({.picture = v + "bottompanel_off_light.png",
+                         .at = {k < 11 ? 62.0f : 583.0f, 160.0f + 61 * float(k % 11)}, .z = 5});
+    for (int k = 4; k >= 1; --k)
+        phone.push_back({.picture = v + "singnle_" + std::to_string(k) + ".png", .at = {120, 815}, .z = 10,
+                         .tag = k == 4});
+    phone.push_back({.picture = v + "battery.png", .at = {525, 820}, .z = 10});
+    for (int k = 4; k >= 1; --k)
+        phone.push_back({.picture = v + "battery_signal_" + std::to_string(k) + ".png", .at = {525, 820}, .z = 10,
+                         .tag = k == 4});
+    expectSprites(homeNode("phone"), phone);
+
+    std::vector<SpriteRow> pad = {{.picture = v + "phone_dial_screeen.png", .at = {320, 730}}};
+    const char* keys[12] = {"dial_1", "dial_2", "dial_3", "dial_4", "dial_5",  "dial_6",
+                            "dial_7", "dial_8", "dial_9", "button2", "dial_0", "button1"};
+    const int tags[12] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 12};
+    for (int k = 0; k < 12; ++k)
+        pad.push_back({.picture = v + keys[k] + ".png",
+                       .at = {180.0f + 140 * float(k % 3), 600.0f - 100 * float(k / 3)}, .tag = tags[k]});
+    pad.push_back({.picture = v + "phone_call.png", .at = {320, 175}});
+    expectSprites(game.sprite(v + "dialpad_screen.png"), pad);
+
+    struct LabelRow {
+        const char* name;
+        std::string text;
+        const char* font;
+        float size;
+        Vec2 at, anchor;
+        engine::Color3 colour;
+        int z;
+    };
+    const LabelRow labels[] = {
+        {"popUpLabel", "Oh, my baby is crying, so i have to\ngo their and check her.", "arial.ttf", 18, {155, 63},
+         {0.5f, 0.5f}, black, 10},
+        {"thermometerLabel", "10.0", "Arial Bold.ttf", 15, {137, 18}, {0.5f, 0.5f}, black, 10},
+        {"hourLabel", "12:", "Arial Bold.ttf", 25, {304, 820}, {0.5f, 0.5f}, ink, 10},
+        {"minuteLabel", "00", "Arial Bold.ttf", 25, {336, 820}, {0.5f, 0.5f}, ink, 10},
+        {"numberLabel", "", "Arial Bold.ttf", 55, {385, 60}, {1, 0.5f}, ink, 10},
+    };
+    for (const LabelRow& r : labels) {
+        SCOPED_TRACE(r.name);
+        auto* l = dynamic_cast<engine::Label*>(homeNode(r.name));
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->getString(), r.text);
+        EXPECT_EQ(l->getFont(), r.font);
+        EXPECT_FLOAT_EQ(l->getFontSize(), r.size);
+        EXPECT_EQ(l->getPosition(), r.at);
+        EXPECT_EQ(l->getAnchorPoint(), r.anchor);
+        EXPECT_TRUE(l->getTextColor() == r.colour);
+        EXPECT_EQ(l->getLocalZOrder(), r.z);
+        EXPECT_EQ(l->getAlignment(), engine::TextAlign::Center);
+    }
+    EXPECT_EQ(homeNode("numberLabel")->getParent(), game.sprite(v + "phone_dial_screeen.png"));
+}
+
+// The baby's closed-eye sprites in the home form of the crying loop, and what
+// the tap on the hand does to them and to her arm: the eyes open halfway where
+// they are and keep the visibility the loop gave them; the arm comes down.
+TEST(HomeScreen, TheTapOnHerHand) {
+    Game game = homeGame();
+    ASSERT_TRUE(game.start());
+    engine::Node* figure = game.sprite("Crying_Baby_Body.png");
+    auto eye = [&](int right) { return figure->getChildren()[size_t(6 + right)]; };
+    auto expectEyes = [&](const char* picture, Vec2 left, Vec2 right, bool shown) {
+        for (int r : {0, 1}) {
+            SCOPED_TRACE(r ? "right" : "left");
+            auto* s = dynamic_cast<engine::Sprite*>(eye(r));
+            ASSERT_NE(s, nullptr);
+            EXPECT_EQ(s->getPicture(), picture);
+            EXPECT_EQ(s->getPosition(), r ? right : left);
+            EXPECT_EQ(s->isVisible(), shown);
+            EXPECT_EQ(s->isFlippedX(), r == 1);
+        }
+    };
+    const char* shut = "Crying_Baby_Full_colse_eye.png";
+    const char* half = "Crying_Baby_Half_open_eye.png";
+    expectEyes(shut, {106, 327}, {195, 329}, false);  // link 1 hid them
+    game.advanceTo(0.5);
+    expectEyes(shut, {106, 327}, {195, 329}, true);  // link 2 shuts them in the home form
+
+    // Raised, for the hint at her hand (link 3 has just shut the eyes again).
+    game.advanceTo(16.0);
+    engine::Sprite* arm = game.sprite("TakeMomScreen_Hand_2.png");
+    ASSERT_NE(arm, nullptr);
+    EXPECT_FALSE(arm->isFlippedX());
+    EXPECT_FLOAT_EQ(arm->getRotation(), 4);
+    EXPECT_EQ(arm->getAnchorPoint(), Vec2(0.15f, 0.15f));
+    EXPECT_EQ(arm->getPosition(), Vec2(224, 334));
+    engine::Node* inHand = arm->getChildren()[0];
+    EXPECT_EQ(inHand->getPosition(), Vec2(85, 77));
+    EXPECT_FLOAT_EQ(inHand->getRotation(), 30);
+    EXPECT_FALSE(arm->getChildren()[1]->isVisible());  // the holding fingers
+
+    game.run("tapsprite TakeMomScreen_Hand_2.png");
+    expectEyes(half, {106, 333}, {195, 333}, true);
+    EXPECT_EQ(arm->getPicture(), "TakeMomScreen_Hand_1.png");
+    EXPECT_TRUE(arm->isFlippedX());
+    EXPECT_FLOAT_EQ(arm->getRotation(), -4);
+    EXPECT_EQ(arm->getAnchorPoint(), Vec2(0.5f, 0.95f));
+    EXPECT_EQ(arm->getPosition(), Vec2(223, 346));
+    EXPECT_FALSE(inHand->isVisible());
+    game.advanceTo(20.0);
+    expectEyes(half, {106, 333}, {195, 333}, true);  // the loop has ended
+}
+
+// From the back move's request to the end of its fade no tap or key reaches
+// either screen: a second tap on the back button in the same moment, and a
+// tap and the back key during the fade, change nothing in the trace.
+TEST(HomeScreen, NoInputDuringTheFade) {
+    auto leave = [](const std::string& now, const std::string& later) {
+        Game game = homeGame();
+        EXPECT_TRUE(game.start());
+        game.advanceTo(1.0);
+        game.clearTrace();
+        game.run(tapOn(game.sprite("Backbutton.png")) + "\n" + now + "wait 0.2\n" + later +
+                 "wait 0.3\nexpect-scene MainMenu");
+        return game.plain();
+    };
+    const std::vector<std::string> once = leave("", "");
+    EXPECT_EQ(std::count(once.begin(), once.end(), "host IntertialCall"), 1);
+    const std::string again = tapAt({45, 500}) + "\n";
+    EXPECT_EQ(leave(again, again + "key back\n"), once);
 }

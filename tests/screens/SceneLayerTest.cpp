@@ -4,11 +4,13 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/base/Random.h"
 #include "engine/runtime/Director.h"
 #include "screens/common/SceneLayer.h"
 #include "support/Game.h"
+#include "support/Nodes.h"
 
 namespace {
 
@@ -19,6 +21,13 @@ public:
     using SceneLayer::addBackButton;
     using SceneLayer::addBannerPlaceholder;
     using SceneLayer::addNextButton;
+    using SceneLayer::CallPartical;
+    using SceneLayer::CallSound;
+    using SceneLayer::CallSoundAction;
+    using SceneLayer::particle;
+    using SceneLayer::registerBackKey;
+    using SceneLayer::TouchEnable;
+    using SceneLayer::TouchEnableAction;
     using SceneLayer::GetPositionMin;
     using SceneLayer::GetPositionMinCompress;
     using SceneLayer::isPressed;
@@ -32,7 +41,9 @@ public:
     using SceneLayer::seedPraise;
     using SceneLayer::touchPoint;
     void TouchOnSprite() override { ++buttonTests; }
+    void onKeyReleased(int code, engine::Event*) override { keys.push_back(code); }
     int buttonTests = 0;
+    std::vector<int> keys;
 };
 
 struct Window {
@@ -155,4 +166,53 @@ TEST(SceneLayer, BannerAndButtonPlacement) {
         EXPECT_EQ(p.sprite->getLocalZOrder(), p.z);
         EXPECT_EQ(p.sprite->isVisible(), p.visible);
     }
+}
+
+// The small family on a live screen: a burst at order 50 scaled by min and
+// gone 3 s later, a sound played once and plain, the touch switch and the
+// back-key listener, which hears key releases only.
+TEST(SceneLayer, SharedHelpersOnALiveScreen) {
+    Game game(Game::inWindow({2272, 1080}));
+    ASSERT_TRUE(game.start());
+    auto probe = SceneLayer::createScreen<Probe>("Probe");
+    ASSERT_TRUE(probe);
+    probe->registerBackKey();
+    game.scene()->addChild(probe);
+
+    probe->CallPartical({300, 200}, "explosion_0.plist");
+    engine::ParticleSystem* burst = probe->particle;
+    ASSERT_NE(burst, nullptr);
+    EXPECT_EQ(burst->getParent(), probe.get());
+    EXPECT_EQ(burst->getLocalZOrder(), 50);
+    EXPECT_TRUE(burst->isVisible());
+    EXPECT_FLOAT_EQ(burst->getScale(), 1.6875f);
+    EXPECT_EQ(burst->getPosition(), engine::Vec2(300, 200));
+    const double made = game.now();
+    game.advanceTo(made + 3.0 - kFrame);
+    EXPECT_EQ(particlesIn(probe.get(), "explosion_0.plist").size(), 1u);
+    game.advanceTo(made + 3.0);
+    EXPECT_TRUE(particlesIn(probe.get(), "explosion_0.plist").empty());
+
+    game.clearTrace();
+    probe->CallSound("nice.mp3");
+    probe->runAction(probe->CallSoundAction("Superb.mp3"));
+    game.run("wait 0.1");
+    EXPECT_EQ(game.plainEvents("effect "), (std::vector<std::string>{"effect play nice.mp3", "effect play Superb.mp3"}));
+
+    // Away from the title's buttons, so only the probe's test counts.
+    const std::string tap = tapAt({1200, 700});
+    probe->TouchEnable(false);
+    game.run(tap);
+    EXPECT_EQ(probe->buttonTests, 0);
+    probe->runAction(probe->TouchEnableAction());
+    game.run("wait 0.1\n" + tap);
+    EXPECT_EQ(probe->buttonTests, 1);
+
+    auto& events = engine::director().events();
+    events.dispatchKey(true, engine::kKeyBack);
+    EXPECT_TRUE(probe->keys.empty());
+    events.dispatchKey(false, engine::kKeyBack);
+    events.dispatchKey(false, 5);
+    EXPECT_EQ(probe->keys, (std::vector<int>{engine::kKeyBack, 5}));
+    probe->removeFromParent();
 }

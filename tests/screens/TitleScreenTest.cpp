@@ -429,3 +429,122 @@ TEST(TitleScreen, HandSwayAndCough) {
         EXPECT_EQ(leftEye->getPicture(), m.eye);
     }
 }
+
+// The idle loops, on a wide window so that a scale by 1 where min is meant
+// shows: the breathing title and its duck and milk bottle, the play button
+// growing in and then pulsing, the two figures breathing.
+TEST(TitleScreen, IdleLoops) {
+    Game game(Game::inWindow({2272, 1080}));
+    ASSERT_TRUE(game.start());
+    const float m = 1.6875f;
+    engine::Node* screen = runningScreen("MainMenu");
+    engine::Node* title = child(screen, 3);
+    engine::Node* duck = child(title, 0);
+    engine::Node* milk = child(title, 1);
+    engine::Node* play = child(screen, 5);
+    engine::Node* bed = child(screen, 7);
+    engine::Node* baby = child(bed, 0);
+    engine::Node* nose = child(bed, 1);
+
+    struct Scale {
+        double at;
+        engine::Node* node;
+        const char* what;
+        float x, y;
+    };
+    const std::vector<Scale> rows = {
+        {0.25, play, "play grown", 1.2f * m, 1.2f * m},
+        {0.35, play, "play dips", 0.85f * m, 0.85f * m},
+        {0.45, play, "play back", 1.2f * m, 1.2f * m},
+        {1.5, title, "title halfway", 0.95f * m, m},
+        {1.5, duck, "duck after its delay", 0.98f, 1},
+        {1.5, milk, "milk after its delay", 0.912f, 0.9f},
+        {1.5, baby, "baby breathing in", 0.8f, 0.7925f},
+        {1.95, play, "pulse 1", 1.1f * m, 1.2f * m},
+        {2.0, baby, "baby in", 0.8f, 0.79f},
+        {2.0, nose, "nose figure in", 0.8f, 0.79f},
+        {3.0, title, "title 1", 0.9f * m, m},
+        {3.45, play, "pulse 2", 1.2f * m, 1.1f * m},
+        {3.5, duck, "duck 1", 0.9f, 1},
+        {3.7, milk, "milk 1", 1, 0.9f},
+        {4.0, baby, "baby out", 0.8f, 0.8f},
+        {4.95, play, "pulse 3", 1.2f * m, 1.2f * m},
+        {5.95, play, "pulse rests", 1.2f * m, 1.2f * m},
+        {6.0, title, "title 2", m, 0.9f * m},
+        {6.0, duck, "duck 2", 1, 0.9f},
+        {6.2, milk, "milk 2", 0.9f, 1},
+        {7.45, play, "second pulse", 1.1f * m, 1.2f * m},
+        {7.5, duck, "duck 3", 1, 1},
+        {7.7, milk, "milk 3", 1, 1},
+        {9.0, title, "title 3", m, m},
+        {10.0, duck, "duck rests again", 1, 1},
+        {12.0, title, "second round", 0.9f * m, m},
+        {12.5, duck, "duck second round", 0.9f, 1},
+        {12.5, milk, "milk second round", 1, 0.9f},
+    };
+    for (const Scale& r : rows) {
+        SCOPED_TRACE(std::string(r.what) + " at " + std::to_string(r.at));
+        game.advanceTo(r.at);
+        EXPECT_NEAR(r.node->getScaleX(), r.x, 1e-4);
+        EXPECT_NEAR(r.node->getScaleY(), r.y, 1e-4);
+    }
+}
+
+// The sparkle fades out, swaps its picture in a one-frame animation, fades in
+// and rests, once with each picture; the last frame stays shown.
+TEST(TitleScreen, SparkleSwapsItsPicture) {
+    Game game;
+    ASSERT_TRUE(game.start());
+    auto* sparkle = spriteAt(child(runningScreen("MainMenu"), 3), 2);
+    struct Moment {
+        double at;
+        const char* picture;
+        int opacity;
+    };
+    const std::vector<Moment> moments = {
+        {0.0, "SplashScreen_sparkle_2.png", 255},
+        {1.45, "SplashScreen_sparkle_2.png", 8},
+        {1.5, "SplashScreen_sparkle_1.png", 0},  // the swap starts as the fade ends
+        {2.0, "SplashScreen_sparkle_1.png", 83},   // fading in since 1.51
+        {3.5, "SplashScreen_sparkle_1.png", 255},
+        {6.0, "SplashScreen_sparkle_2.png", 167},  // fading in since 5.02
+        {7.0, "SplashScreen_sparkle_2.png", 255},
+        {9.0, "SplashScreen_sparkle_1.png", 80},   // second round, since 8.53
+    };
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.at);
+        game.advanceTo(m.at);
+        EXPECT_EQ(sparkle->getPicture(), m.picture);
+        EXPECT_NEAR(sparkle->getOpacity(), m.opacity, 1);
+    }
+}
+
+// A second switch while the first one's fade runs is dropped before anything
+// is purged or built: no second title, no second banner request.
+TEST(TitleScreen, SwitchDuringTheFadeIsDropped) {
+    Game game;
+    ASSERT_TRUE(game.start());
+    game.advanceTo(1.0);  // the first burst has loaded its star
+    auto& textures = engine::director().textures();
+    ASSERT_TRUE(textures.has("Star_2.png"));
+    game.clearTrace();
+    SceneManager::OnMainMenu();
+    // The cache was emptied before the new title loaded its own pictures.
+    EXPECT_FALSE(textures.has("Star_2.png"));
+    EXPECT_TRUE(textures.has("SplashScreen_Background.png"));
+    const size_t loaded = textures.size();
+
+    game.run("wait 0.25");
+    SceneManager::OnMainMenu();
+    EXPECT_EQ(textures.size(), loaded);
+    EXPECT_EQ(game.count("log scene switch to MainMenu dropped"), 1);
+    EXPECT_EQ(game.count("host BannerHide"), 1);
+    EXPECT_EQ(game.count("scene replace MainMenu fade 0.5"), 1);
+
+    // Once the fade is over a switch goes through again.
+    game.run("wait 0.5");
+    EXPECT_EQ(game.count("scene destroyed MainMenu"), 1);
+    SceneManager::OnMainMenu();
+    EXPECT_EQ(game.count("scene replace MainMenu fade 0.5"), 2);
+    EXPECT_EQ(game.count("host BannerHide"), 2);
+}
