@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/InterfaceJNI.h"
 #include "engine/base/Random.h"
 #include "engine/runtime/Director.h"
 
@@ -40,10 +41,28 @@ Sprite* SceneLayer::addBannerPlaceholder(Vec2 design) {
     return banner;
 }
 
-void SceneLayer::registerBackKey() {
+void SceneLayer::registerBackKey(void (*backTo)(), bool interstitial, bool stopsEffects) {
+    backTo_ = backTo;
+    backInterstitial_ = interstitial;
+    backStopsEffects_ = stopsEffects;
     auto keys = KeyboardListener::create();
     keys->onKeyReleased = [this](int code, Event* e) { onKeyReleased(code, e); };
     director().events().addListener(keys, this);
+}
+
+void SceneLayer::onKeyReleased(int keyCode, Event*) {
+    if (keyCode != kKeyBack) return;
+    if (backStopsEffects_) director().audio().stopAllEffects();
+    if (!backTo_) return;
+    backTo_();
+    if (backInterstitial_) InterfaceJNI::IntertialCall();
+}
+
+void SceneLayer::leaveFor(void (*switchTo)(), const char* click, bool interstitial) {
+    director().audio().stopAllEffects();
+    CallSound(click);
+    switchTo();
+    if (interstitial) InterfaceJNI::IntertialCall();
 }
 
 // --- Touch input ------------------------------------------------------------------

@@ -45,8 +45,13 @@ protected:
     void seedPraise();
     // "Banner_Ads.png" stretched where the host's banner goes, above everything.
     engine::Sprite* addBannerPlaceholder(engine::Vec2 design = {568, 590});
-    // Common end: the keyboard listener bound to onKeyReleased.
-    void registerBackKey();
+    // Common end: the keyboard listener bound to onKeyReleased, and where the
+    // back key leads (none: it only stops the effects), whether the host is
+    // then asked for an interstitial, and whether it stops the effects first.
+    void registerBackKey(void (*backTo)() = nullptr, bool interstitial = false, bool stopsEffects = true);
+    // A button's move to another screen: stop all effects, click, switch, and
+    // ask for an interstitial when told to.
+    void leaveFor(void (*switchTo)(), const char* click, bool interstitial);
 
     // Touch handlers: the first touch only. firstTouch gives its location in
     // the layer's space (false for an empty list).
@@ -56,8 +61,8 @@ protected:
     // Screens with buttons tested by TouchOnSprite: onTouchesBegan stores
     // touchPoint and calls it.
     virtual void TouchOnSprite() {}
-    // The back-key handler; screens act on key code 6 only.
-    virtual void onKeyReleased(int, engine::Event*) {}
+    // The back-key handler: key code 6 only, as registerBackKey was told.
+    virtual void onKeyReleased(int keyCode, engine::Event* event);
     bool firstTouch(const engine::Touches& touches, engine::Vec2& out) const;
 
     // A button is pressed when it is visible and its box contains touchPoint.
@@ -89,4 +94,8 @@ protected:
     int praiseIndex = 0;
     engine::ParticleSystem* particle = nullptr;  // the latest; not owned, may be gone
     engine::TouchAllAtOnceListener* touchListener = nullptr;
+
+private:
+    void (*backTo_)() = nullptr;
+    bool backInterstitial_ = false, backStopsEffects_ = true;
 };

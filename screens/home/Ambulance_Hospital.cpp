@@ -77,7 +77,7 @@ bool Ambulance_Hospital::init() {
 
     baby.startStarBursts();  // the crying waits for the tap on the baby
 
-    registerBackKey();
+    registerBackKey(&SceneManager::OnTakeMom_Screen, true);
     InterfaceJNI::BannerShow_Header();
     return true;
 }
@@ -145,10 +145,7 @@ void Ambulance_Hospital::onTouchesBegan(const Touches& touches, Event*) {
     const Vec2 inAmbulance = ambulance->convertToNodeSpace(convertToWorldSpace(touchPoint));
 
     if (isPressed(backButton)) {
-        director().audio().stopAllEffects();
-        CallSound("MenuOpen.mp3");
-        SceneManager::OnTakeMom_Screen();
-        InterfaceJNI::IntertialCall();
+        leaveFor(&SceneManager::OnTakeMom_Screen, "MenuOpen.mp3", true);
         return;
     }
     if (stepIndex == 2 && doorZone->getBoundingBox().containsPoint(inAmbulance)) {
@@ -161,13 +158,6 @@ void Ambulance_Hospital::onTouchesBegan(const Touches& touches, Event*) {
             return;
         }
     }
-}
-
-void Ambulance_Hospital::onKeyReleased(int keyCode, Event*) {
-    if (keyCode != kKeyBack) return;
-    director().audio().stopAllEffects();
-    SceneManager::OnTakeMom_Screen();
-    InterfaceJNI::IntertialCall();
 }
 
 void Ambulance_Hospital::TapOnDoors() {

@@ -14,7 +14,6 @@ public:
 
 protected:
     void onTouchesBegan(const engine::Touches& touches, engine::Event* event) override;
-    void onKeyReleased(int keyCode, engine::Event* event) override;
 
 private:
     void buildAmbulance();

@@ -172,7 +172,7 @@ bool TakeMom_Screen::init() {
     walkCounter = 0;
     Call_Mom_Enter_FirstTime();
 
-    registerBackKey();
+    registerBackKey(&SceneManager::OnMainMenu, true);
     InterfaceJNI::BannerShow_Header();
     return true;
 }
@@ -390,7 +390,7 @@ void TakeMom_Screen::onTouchesBegan(const Touches& touches, Event*) {
     const Vec2 inDialPad = dialPad->convertToNodeSpace(world);
 
     if (isPressed(backButton)) {
-        backMove(true);
+        leaveFor(&SceneManager::OnMainMenu, "MenuOpen.mp3", true);
         return;
     }
     const bool dialling = stepIndex == 11 && dialPad->isVisible();
@@ -409,18 +409,6 @@ void TakeMom_Screen::onTouchesBegan(const Touches& touches, Event*) {
         return;
     }
     if (stepIndex == 10 && isPressed(phone)) TapOnPhone();
-}
-
-void TakeMom_Screen::onKeyReleased(int keyCode, Event*) {
-    if (keyCode == kKeyBack) backMove(false);
-}
-
-// Back to the title, in every step; the button clicks, the key does not.
-void TakeMom_Screen::backMove(bool clickSound) {
-    director().audio().stopAllEffects();
-    if (clickSound) CallSound("MenuOpen.mp3");
-    SceneManager::OnMainMenu();
-    InterfaceJNI::IntertialCall();
 }
 
 // The thermometer goes to the baby's mouth and the readings start.

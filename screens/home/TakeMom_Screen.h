@@ -27,7 +27,6 @@ public:
 
 protected:
     void onTouchesBegan(const engine::Touches& touches, engine::Event* event) override;
-    void onKeyReleased(int keyCode, engine::Event* event) override;
 
 private:
     void buildRoom();
@@ -42,7 +41,6 @@ private:
     void TapOnPhone();
     void TapOnDialKey(int index);
     void TapOnCallButton();
-    void backMove(bool clickSound);
 
     int stepIndex = 0;
     int walkCounter = 0;

@@ -133,7 +133,7 @@ bool Basic_Hospital_Screen::init() {
     nextButton->setPosition(GetPositionMin(1091, 500));
     backButton->setPosition(GetPositionMin(45, 500));
 
-    registerBackKey();
+    registerBackKey(&SceneManager::OnTakeMom_Screen, true);
     stepIndex = 100;
     Complete_Task();  // the weighing scene
     InterfaceJNI::BannerShow_Header();
@@ -543,16 +543,11 @@ void Basic_Hospital_Screen::onTouchesBegan(const Touches& touches, Event*) {
 
 void Basic_Hospital_Screen::TouchOnSprite() {
     if (isPressed(backButton)) {
-        director().audio().stopAllEffects();
-        CallSound("MenuOpen.mp3");
-        SceneManager::OnTakeMom_Screen();
-        InterfaceJNI::IntertialCall();
+        leaveFor(&SceneManager::OnTakeMom_Screen, "MenuOpen.mp3", true);
         return;
     }
     if (isPressed(nextButton)) {
-        director().audio().stopAllEffects();
-        CallSound("MenuOpen.mp3");
-        SceneManager::OnEarScreen();
+        leaveFor(&SceneManager::OnEarScreen, "MenuOpen.mp3", false);
         return;
     }
     toolTap();
@@ -767,13 +762,6 @@ void Basic_Hospital_Screen::dragSpoon(Vec2 at) {
     spoonSyrup->runAction(Sequence::create(
         {Spawn::create({ScaleTo::create(2.8, 0), MoveTo::create(3.0, kSpoonSyrupDrunk)}),
          call(&Basic_Hospital_Screen::Complete_Task)}));
-}
-
-void Basic_Hospital_Screen::onKeyReleased(int keyCode, Event*) {
-    if (keyCode != kKeyBack) return;
-    director().audio().stopAllEffects();
-    SceneManager::OnTakeMom_Screen();
-    InterfaceJNI::IntertialCall();
 }
 
 // --- Particles and the baby's animations ------------------------------------------

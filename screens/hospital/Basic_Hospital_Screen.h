@@ -39,7 +39,6 @@ protected:
     void onTouchesMoved(const engine::Touches& touches, engine::Event* event) override;
     void onTouchesEnded(const engine::Touches& touches, engine::Event* event) override;
     void TouchOnSprite() override;
-    void onKeyReleased(int keyCode, engine::Event* event) override;
 
 private:
     void buildBaby();

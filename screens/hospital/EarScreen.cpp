@@ -189,7 +189,7 @@ bool EarScreen::init() {
     stepIndex = 1;
     Load_Tools_Call();
 
-    registerBackKey();
+    registerBackKey(&SceneManager::OnBasic_Hospital_Screen, true);
     InterfaceJNI::BannerShow_Header();
     InterfaceJNI::IntertialCall();
     return true;
@@ -644,22 +644,10 @@ void EarScreen::onTouchesBegan(const Touches& touches, Event*) {
 
 void EarScreen::TouchOnSprite() {
     if (isPressed(backButton)) {
-        director().audio().stopAllEffects();
-        CallSound("MenuOpen.mp3");
-        SceneManager::OnBasic_Hospital_Screen();
-        InterfaceJNI::IntertialCall();
+        leaveFor(&SceneManager::OnBasic_Hospital_Screen, "MenuOpen.mp3", true);
     } else if (isPressed(nextButton)) {
-        director().audio().stopAllEffects();
-        CallSound("MenuOpen.mp3");
-        SceneManager::OnMouthScreen();
+        leaveFor(&SceneManager::OnMouthScreen, "MenuOpen.mp3", false);
     }
-}
-
-void EarScreen::onKeyReleased(int keyCode, Event*) {
-    if (keyCode != kKeyBack) return;
-    director().audio().stopAllEffects();
-    SceneManager::OnBasic_Hospital_Screen();
-    InterfaceJNI::IntertialCall();
 }
 
 // The taps that pick a tool up or start a task; each counts in its step only.

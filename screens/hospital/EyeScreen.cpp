@@ -220,7 +220,7 @@ bool EyeScreen::init() {
     stepIndex = 1;
     HandMoveCall();
 
-    registerBackKey();
+    registerBackKey(&SceneManager::OnMouthScreen, true);
     InterfaceJNI::BannerShow_Header();
     InterfaceJNI::IntertialCall();
     return true;
@@ -495,10 +495,7 @@ void EyeScreen::Completed_Call() {
 
 void EyeScreen::TouchOnSprite() {
     if (isPressed(backButton)) {
-        director().audio().stopAllEffects();
-        CallSound("MenuOpen.mp3");
-        SceneManager::OnMouthScreen();
-        InterfaceJNI::IntertialCall();
+        leaveFor(&SceneManager::OnMouthScreen, "MenuOpen.mp3", true);
         return;
     }
     if (isPressed(nextButton)) {
@@ -511,13 +508,6 @@ void EyeScreen::TouchOnSprite() {
         settings.setInt(keys::SyrupYes, 0);
         SceneManager::OnBaby_Drink_Screen();
     }
-}
-
-void EyeScreen::onKeyReleased(int keyCode, Event*) {
-    if (keyCode != kKeyBack) return;
-    director().audio().stopAllEffects();
-    SceneManager::OnMouthScreen();
-    InterfaceJNI::IntertialCall();
 }
 
 void EyeScreen::onTouchesBegan(const Touches& touches, Event*) {

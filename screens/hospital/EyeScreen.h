@@ -25,7 +25,6 @@ protected:
     void onTouchesMoved(const engine::Touches& touches, engine::Event* event) override;
     void onTouchesEnded(const engine::Touches& touches, engine::Event* event) override;
     void TouchOnSprite() override;
-    void onKeyReleased(int keyCode, engine::Event* event) override;
 
 private:
     // One eye and everything that sits in it; 0 is the left eye, 1 the right.

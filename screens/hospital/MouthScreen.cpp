@@ -150,7 +150,7 @@ bool MouthScreen::init() {
     stepIndex = 1;
     HandMoveCall();
 
-    registerBackKey();
+    registerBackKey(&SceneManager::OnEarScreen, true);
     InterfaceJNI::BannerShow_Header();
     InterfaceJNI::IntertialCall();
     return true;
@@ -410,22 +410,10 @@ bool MouthScreen::TipMeets(const Node* target) const {
 
 void MouthScreen::TouchOnSprite() {
     if (isPressed(backButton)) {
-        director().audio().stopAllEffects();
-        CallSound("MenuOpen.mp3");
-        SceneManager::OnEarScreen();
-        InterfaceJNI::IntertialCall();
+        leaveFor(&SceneManager::OnEarScreen, "MenuOpen.mp3", true);
     } else if (isPressed(nextButton)) {
-        director().audio().stopAllEffects();
-        CallSound("MenuOpen.mp3");
-        SceneManager::OnEyeScreen();
+        leaveFor(&SceneManager::OnEyeScreen, "MenuOpen.mp3", false);
     }
-}
-
-void MouthScreen::onKeyReleased(int keyCode, Event*) {
-    if (keyCode != kKeyBack) return;
-    director().audio().stopAllEffects();
-    SceneManager::OnEarScreen();
-    InterfaceJNI::IntertialCall();
 }
 
 void MouthScreen::onTouchesBegan(const Touches& touches, Event*) {

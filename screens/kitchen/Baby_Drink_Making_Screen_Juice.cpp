@@ -183,7 +183,7 @@ bool Baby_Drink_Making_Screen_Juice::init() {
     stepIndex = 1;
     HandMoveCall();
 
-    registerBackKey();
+    registerBackKey(&SceneManager::OnBaby_Drink_Screen, false);
     InterfaceJNI::BannerShow_Header();
     return true;
 }
@@ -341,15 +341,7 @@ void Baby_Drink_Making_Screen_Juice::onTouchesBegan(const Touches& touches, Even
 
 void Baby_Drink_Making_Screen_Juice::TouchOnSprite() {
     if (!isPressed(backButton)) return;
-    director().audio().stopAllEffects();
-    CallSound("MenuOpen.mp3");
-    SceneManager::OnBaby_Drink_Screen();
-}
-
-void Baby_Drink_Making_Screen_Juice::onKeyReleased(int keyCode, Event*) {
-    if (keyCode != kKeyBack) return;
-    director().audio().stopAllEffects();
-    SceneManager::OnBaby_Drink_Screen();
+    leaveFor(&SceneManager::OnBaby_Drink_Screen, "MenuOpen.mp3", false);
 }
 
 // Every accepted tap: no more taps until its animation ends, and no hint.

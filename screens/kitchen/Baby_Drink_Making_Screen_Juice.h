@@ -20,7 +20,6 @@ public:
 protected:
     void onTouchesBegan(const engine::Touches& touches, engine::Event* event) override;
     void TouchOnSprite() override;
-    void onKeyReleased(int keyCode, engine::Event* event) override;
 
 private:
     void buildFridge();

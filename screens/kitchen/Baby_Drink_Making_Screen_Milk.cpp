@@ -84,7 +84,7 @@ bool Baby_Drink_Making_Screen_Milk::init() {
     stepIndex = 1;
     HandMoveCall();
 
-    registerBackKey();
+    registerBackKey(&SceneManager::OnBaby_Sleeping_Screen, false, false);  // whatever plays goes on
     InterfaceJNI::BannerShow_Header();
     return true;
 }
@@ -209,9 +209,7 @@ void Baby_Drink_Making_Screen_Milk::Load_Tools_Call() {
 
 void Baby_Drink_Making_Screen_Milk::TouchOnSprite() {
     if (!isPressed(backButton)) return;
-    director().audio().stopAllEffects();
-    CallSound("MenuOpen.mp3");
-    SceneManager::OnBaby_Sleeping_Screen();
+    leaveFor(&SceneManager::OnBaby_Sleeping_Screen, "MenuOpen.mp3", false);
 }
 
 void Baby_Drink_Making_Screen_Milk::onTouchesBegan(const Touches& touches, Event*) {
@@ -258,12 +256,6 @@ void Baby_Drink_Making_Screen_Milk::onTouchesBegan(const Touches& touches, Event
     default:
         break;
     }
-}
-
-// Leaves whatever is playing on.
-void Baby_Drink_Making_Screen_Milk::onKeyReleased(int keyCode, Event*) {
-    if (keyCode != kKeyBack) return;
-    SceneManager::OnBaby_Sleeping_Screen();
 }
 
 // --- The animations, in the order they play ---------------------------------------

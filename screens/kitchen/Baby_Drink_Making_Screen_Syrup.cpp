@@ -86,7 +86,7 @@ bool Baby_Drink_Making_Screen_Syrup::init() {
     stepIndex = 1;
     HandMoveCall();
 
-    registerBackKey();
+    registerBackKey(&SceneManager::OnBaby_Drink_Screen, false);
     InterfaceJNI::BannerShow_Header();
     return true;
 }
@@ -279,12 +279,6 @@ void Baby_Drink_Making_Screen_Syrup::onTouchesMoved(const Touches& touches, Even
 void Baby_Drink_Making_Screen_Syrup::onTouchesEnded(const Touches& touches, Event*) {
     Vec2 inLayer;
     firstTouch(touches, inLayer);  // nothing is done with it
-}
-
-void Baby_Drink_Making_Screen_Syrup::onKeyReleased(int keyCode, Event*) {
-    if (keyCode != kKeyBack) return;
-    director().audio().stopAllEffects();
-    SceneManager::OnBaby_Drink_Screen();
 }
 
 bool Baby_Drink_Making_Screen_Syrup::DragZoneOnBottle() const {

@@ -135,7 +135,7 @@ bool Baby_Drink_Screen::init() {
 
     SetTable();
 
-    registerBackKey();
+    registerBackKey(&SceneManager::OnEyeScreen, true);
     InterfaceJNI::BannerShow_Header();
     return true;
 }
@@ -335,17 +335,8 @@ void Baby_Drink_Screen::TouchOnSprite() {
         return;
     }
     if (isPressed(nextButton)) {
-        director().audio().stopAllEffects();
-        CallSound("MenuOpen.mp3");
-        SceneManager::OnPlaying_Screen();
+        leaveFor(&SceneManager::OnPlaying_Screen, "MenuOpen.mp3", false);
     }
-}
-
-void Baby_Drink_Screen::onKeyReleased(int keyCode, Event*) {
-    if (keyCode != kKeyBack) return;
-    director().audio().stopAllEffects();
-    SceneManager::OnEyeScreen();
-    InterfaceJNI::IntertialCall();
 }
 
 // The baby nods at the choice and the making screen opens when the nod ends.

@@ -27,7 +27,6 @@ public:
 protected:
     void onTouchesBegan(const engine::Touches& touches, engine::Event* event) override;
     void TouchOnSprite() override;
-    void onKeyReleased(int keyCode, engine::Event* event) override;
 
 private:
     // What differs between giving the juice and giving the syrup.

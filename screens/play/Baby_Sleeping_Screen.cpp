@@ -95,7 +95,7 @@ bool Baby_Sleeping_Screen::init() {
 
     buildRoom();
 
-    registerBackKey();
+    registerBackKey(&SceneManager::OnPlaying_Screen, false);
     InterfaceJNI::BannerShow_Header();
 
     if (deviceCheck != 0) {
@@ -295,12 +295,6 @@ void Baby_Sleeping_Screen::onTouchesMoved(const Touches& touches, Event*) {
     Vec2 layerPoint;
     if (!firstTouch(touches, layerPoint)) return;
     if (deviceCheck == 3) MoveBottle(baby->convertToNodeSpace(convertToWorldSpace(layerPoint)));
-}
-
-void Baby_Sleeping_Screen::onKeyReleased(int keyCode, Event*) {
-    if (keyCode != kKeyBack) return;
-    director().audio().stopAllEffects();
-    SceneManager::OnPlaying_Screen();
 }
 
 // Both buttons start the background music again, once, and click.

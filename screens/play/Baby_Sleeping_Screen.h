@@ -31,7 +31,6 @@ public:
 protected:
     void onTouchesBegan(const engine::Touches& touches, engine::Event* event) override;
     void onTouchesMoved(const engine::Touches& touches, engine::Event* event) override;
-    void onKeyReleased(int keyCode, engine::Event* event) override;
 
 private:
     void buildRoom();

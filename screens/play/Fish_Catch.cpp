@@ -168,7 +168,7 @@ bool Fish_Catch::init() {
 
     slideInRod();
 
-    registerBackKey();
+    registerBackKey(&SceneManager::OnBaby_Sleeping_Screen, true);
     InterfaceJNI::BannerShow_Footer();
     InterfaceJNI::IntertialCall();
     return true;
@@ -422,13 +422,6 @@ void Fish_Catch::onTouchesMoved(const Touches& touches, Event*) {
 void Fish_Catch::onTouchesEnded(const Touches& touches, Event*) {
     Vec2 p;
     firstTouch(touches, p);
-}
-
-void Fish_Catch::onKeyReleased(int keyCode, Event*) {
-    if (keyCode != kKeyBack) return;
-    director().audio().stopAllEffects();
-    SceneManager::OnBaby_Sleeping_Screen();
-    InterfaceJNI::IntertialCall();
 }
 
 // --- The fish --------------------------------------------------------------------------

@@ -60,7 +60,6 @@ protected:
     void onTouchesBegan(const engine::Touches& touches, engine::Event* event) override;
     void onTouchesMoved(const engine::Touches& touches, engine::Event* event) override;
     void onTouchesEnded(const engine::Touches& touches, engine::Event* event) override;
-    void onKeyReleased(int keyCode, engine::Event* event) override;
 
 private:
     void buildPond();

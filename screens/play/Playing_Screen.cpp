@@ -158,7 +158,7 @@ bool Playing_Screen::init() {
     Normal_Animation();
     scheduleOnce(&Playing_Screen::Call_Random_Toy, kFirstRequest);
 
-    registerBackKey();
+    registerBackKey(&SceneManager::OnBaby_Drink_Screen, true);
     InterfaceJNI::BannerShow_Header();
     InterfaceJNI::IntertialCall();
     return true;
@@ -292,20 +292,9 @@ void Playing_Screen::onTouchesBegan(const Touches& touches, Event*) {
 
 void Playing_Screen::TouchOnSprite() {
     if (isPressed(backButton)) {
-        director().audio().stopAllEffects();
-        CallSound("MenuOpen.mp3");
-        SceneManager::OnBaby_Drink_Screen();
-        InterfaceJNI::IntertialCall();
+        leaveFor(&SceneManager::OnBaby_Drink_Screen, "MenuOpen.mp3", true);
     } else if (isPressed(nextButton)) {
-        director().audio().stopAllEffects();
-        CallSound("MenuOpen.mp3");
-        SceneManager::OnBaby_Sleeping_Screen();
+        leaveFor(&SceneManager::OnBaby_Sleeping_Screen, "MenuOpen.mp3", false);
     }
 }
 
-void Playing_Screen::onKeyReleased(int keyCode, Event*) {
-    if (keyCode != kKeyBack) return;
-    director().audio().stopAllEffects();
-    SceneManager::OnBaby_Drink_Screen();
-    InterfaceJNI::IntertialCall();
-}

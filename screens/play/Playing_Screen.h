@@ -102,7 +102,6 @@ public:
 protected:
     void TouchOnSprite() override;
     void onTouchesBegan(const engine::Touches& touches, engine::Event* event) override;
-    void onKeyReleased(int keyCode, engine::Event* event) override;
 
 private:
     void buildBaby();

@@ -137,7 +137,7 @@ bool MainMenu::init() {
     baby.Cry_Animation_Call_1();
 
     InterfaceJNI::BannerHide();
-    registerBackKey();
+    registerBackKey();  // nowhere to go back to: the key only silences the crying
     return true;
 }
 
@@ -171,7 +171,3 @@ void MainMenu::TouchOnSprite() {
     }
 }
 
-// Nowhere to go back to: the back key only silences the crying.
-void MainMenu::onKeyReleased(int keyCode, Event*) {
-    if (keyCode == kKeyBack) director().audio().stopAllEffects();
-}

@@ -18,7 +18,6 @@ public:
 
 protected:
     void TouchOnSprite() override;
-    void onKeyReleased(int keyCode, engine::Event* event) override;
 
 private:
     engine::Sprite* playButton = nullptr;
