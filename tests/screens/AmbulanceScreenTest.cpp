@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/scene/Sprite.h"
+#include "support/CryingFigure.h"
 #include "support/Game.h"
 #include "support/Nodes.h"
 
@@ -31,7 +32,6 @@ const std::string kDoorsOnly = "tap 470 380";
 const std::string kBabyOnly = "tap 587 300";
 
 engine::Node* child(engine::Node* parent, size_t i) { return parent->getChildren().at(i); }
-engine::Sprite* spriteAt(engine::Node* parent, size_t i) { return dynamic_cast<engine::Sprite*>(child(parent, i)); }
 
 engine::Node* screenNode(const std::string& name) {
     engine::Node* screen = runningScreen("Ambulance_Hospital");
@@ -191,26 +191,16 @@ TEST(AmbulanceScreen, TheBabyCriesInTheAmbulanceForm) {
     ASSERT_TRUE(game.start());
     openDoors(game);
     engine::Node* figure = child(screenNode("ambulance")->getChildByName("carrier"), 0);
-    auto part = [&](size_t i) { return spriteAt(figure, i); };
     enum { LeftShut = 6, RightShut = 7, Lips = 8 };
     const std::vector<size_t> tears = {11, 12, 13, 14, 15, 16};  // left 2, 1, 3; right 2, 1, 3
     game.run(kBabyOnly);
     const double baby = game.now();
 
-    struct Link {
-        double at;
-        const char* lips;
-        float lipsScale;
-        Vec2 lipsAt;
-        const char* shut;  // null: hidden
-        Vec2 left, right;
-        std::vector<size_t> popped;
-    };
     const char* half = "Crying_Baby_Half_open_eye.png";
     const char* closed = "Crying_Baby_Full_colse_eye.png";
     const char* crying = "Crying_Baby_Crying_lips.png";
     const char* wet = "Nose_Cleanig_lips_2.png";
-    const std::vector<Link> links = {
+    const std::vector<CryingLink> links = {
         {0.0, wet, 1, {149, 278}, nullptr, {106, 333}, {195, 333}, {13, 16}},
         {0.5, crying, 1, {150, 272}, half, {106, 333}, {195, 333}, {12, 15}},
         {1.0, crying, 1.25f, {150, 272}, closed, {106, 327}, {195, 329}, {11, 14}},
@@ -219,25 +209,10 @@ TEST(AmbulanceScreen, TheBabyCriesInTheAmbulanceForm) {
         {3.0, wet, 1, {149, 278}, closed, {106, 327}, {195, 329}, {13, 16}},
         {3.5, crying, 1, {150, 272}, half, {106, 333}, {195, 333}, {12, 15}},
     };
-    for (const Link& l : links) {
-        SCOPED_TRACE(l.at);
+    for (const CryingLink& l : links) {
         game.advanceTo(baby + l.at);
         EXPECT_TRUE(figure->isVisible());
-        EXPECT_EQ(part(Lips)->getPicture(), l.lips);
-        EXPECT_FLOAT_EQ(part(Lips)->getScale(), l.lipsScale);
-        expectNear(part(Lips)->getPosition(), l.lipsAt);
-        for (size_t eye : {LeftShut, RightShut}) {
-            EXPECT_EQ(part(eye)->isVisible(), l.shut != nullptr);
-            if (l.shut) {
-                EXPECT_EQ(part(eye)->getPicture(), l.shut);
-            }
-        }
-        expectNear(part(LeftShut)->getPosition(), l.left);
-        expectNear(part(RightShut)->getPosition(), l.right);
-        for (size_t t : tears) {
-            const bool popped = std::find(l.popped.begin(), l.popped.end(), t) != l.popped.end();
-            EXPECT_EQ(part(t)->isVisible(), popped) << "tear " << t;
-        }
+        expectCryingLink(figure, CryingParts{LeftShut, RightShut, Lips, tears}, l);
     }
     expectTimes(game.timesStarting("effect stopall"), {baby, baby + 3});
 }

@@ -10,6 +10,7 @@
 #include "app/SceneManager.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Sprite.h"
+#include "support/CryingFigure.h"
 #include "support/Game.h"
 #include "support/Nodes.h"
 
@@ -329,23 +330,13 @@ TEST(TitleScreen, CryingLinks) {
     Game game;
     ASSERT_TRUE(game.start());
     engine::Node* figure = child(child(runningScreen("MainMenu"), 7), 0);
-    auto part = [&](size_t i) { return spriteAt(figure, i); };
     enum { LeftShut = 4, RightShut = 5, Lips = 6, RightHand = 7, LeftHand = 8 };
     const std::vector<size_t> tears = {9, 10, 11, 12, 13, 14};  // left 2, 1, 3; right 2, 1, 3
 
-    struct Link {
-        double at;
-        const char* lips;
-        float lipsScale;
-        Vec2 lipsAt;
-        const char* shut;  // null: hidden
-        Vec2 left, right;
-        std::vector<size_t> popped;
-    };
     const char* half = "Crying_Baby_Half_open_eye.png";
     const char* closed = "Crying_Baby_Full_colse_eye.png";
     const char* crying = "Crying_Baby_Crying_lips.png";
-    const std::vector<Link> links = {
+    const std::vector<CryingLink> links = {
         {0.0, "Nose_Cleanig_lips_2.png", 1, {149, 278}, nullptr, {106, 333}, {195, 333}, {11, 14}},
         {0.5, crying, 1, {150, 272}, half, {106, 333}, {195, 333}, {10, 13}},
         {1.0, crying, 1.25f, {150, 272}, closed, {106, 327}, {195, 329}, {9, 12}},
@@ -355,27 +346,9 @@ TEST(TitleScreen, CryingLinks) {
         // The second cycle's link 1 hides the eyes link 6 shut.
         {6.8, "Nose_Cleanig_lips_2.png", 1, {149, 278}, nullptr, {106, 327}, {195, 329}, {11, 14}},
     };
-    for (const Link& l : links) {
-        SCOPED_TRACE(l.at);
+    for (const CryingLink& l : links) {
         game.advanceTo(l.at);
-        EXPECT_EQ(part(Lips)->getPicture(), l.lips);
-        EXPECT_FLOAT_EQ(part(Lips)->getScale(), l.lipsScale);
-        expectNear(part(Lips)->getPosition(), l.lipsAt);
-        for (size_t eye : {LeftShut, RightShut}) {
-            EXPECT_EQ(part(eye)->isVisible(), l.shut != nullptr);
-            if (l.shut) {
-                EXPECT_EQ(part(eye)->getPicture(), l.shut);
-            }
-        }
-        expectNear(part(LeftShut)->getPosition(), l.left);
-        expectNear(part(RightShut)->getPosition(), l.right);
-        for (size_t t : tears) {
-            const bool popped = std::find(l.popped.begin(), l.popped.end(), t) != l.popped.end();
-            EXPECT_EQ(part(t)->isVisible(), popped) << "tear " << t;
-            if (popped) {
-                EXPECT_EQ(part(t)->getScale(), 0);
-            }
-        }
+        expectCryingLink(figure, CryingParts{LeftShut, RightShut, Lips, tears}, l);
     }
 }
 
