@@ -113,6 +113,19 @@ Sprite* SceneLayer::addSprite(Node* parent, const char* picture, Vec2 at, int z)
     return s;
 }
 
+Sprite* SceneLayer::addSprite(Node* parent, const SpriteDef& row) {
+    Sprite* s = addSprite(parent, row.picture, row.at, row.z);
+    s->setScale(row.scaleX, row.scaleY);
+    s->setAnchorPoint(row.anchor);
+    s->setFlippedX(row.flipX);
+    s->setFlippedY(row.flipY);
+    s->setTag(row.tag);
+    if (row.name) s->setName(row.name);
+    s->setVisible(!row.hidden);
+    s->setOpacity(row.opacity);
+    return s;
+}
+
 void SceneLayer::TouchEnable(bool enabled) {
     if (touchListener) touchListener->setEnabled(enabled);
 }

@@ -11,6 +11,22 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
+// One row of a screen's set-up table: a sprite's picture and how it sits in
+// its parent. Written with designated initialisers, so a row names only what
+// differs from a plain sprite.
+struct SpriteDef {
+    const char* picture = nullptr;
+    engine::Vec2 at{};
+    int z = 0;
+    float scaleX = 1, scaleY = 1;
+    engine::Vec2 anchor{0.5f, 0.5f};
+    bool flipX = false, flipY = false;
+    int tag = 0;
+    const char* name = nullptr;
+    bool hidden = false;
+    uint8_t opacity = 255;
+};
+
 class SceneLayer : public engine::Layer {
 public:
     static constexpr float kDesignWidth = 1136, kDesignHeight = 640;
@@ -75,6 +91,8 @@ protected:
 
     // A sprite of the picture at `at` in the parent's space.
     static engine::Sprite* addSprite(engine::Node* parent, const char* picture, engine::Vec2 at, int z = 0);
+    // A sprite built from its table row.
+    static engine::Sprite* addSprite(engine::Node* parent, const SpriteDef& row);
 
     void TouchEnable(bool enabled);
     void CallSound(const char* file);
