@@ -79,13 +79,17 @@ inline std::vector<double> pitchTrack(const std::vector<float>& s, int rate, dou
     std::vector<double> out;
     size_t w = size_t(frame * rate), step = size_t(hop * rate);
     size_t maxLag = size_t(rate / lo), minLag = std::max<size_t>(2, size_t(rate / hi));
-    double level = 0;
-    for (float v : s) level = std::max(level, double(std::fabs(v)));
-    std::vector<double> d(maxLag + 2);
+    // Frames 30 dB or more below the loudest hold no pitch worth telling.
+    std::vector<double> rms;
     for (size_t at = 0; at + w + maxLag + 1 < s.size(); at += step) {
         double energy = 0;
         for (size_t i = 0; i < w; ++i) energy += double(s[at + i]) * s[at + i];
-        if (std::sqrt(energy / double(w)) < level * 0.05) {
+        rms.push_back(std::sqrt(energy / double(w)));
+    }
+    double level = rms.empty() ? 0 : *std::max_element(rms.begin(), rms.end());
+    std::vector<double> d(maxLag + 2);
+    for (size_t f = 0, at = 0; f < rms.size(); ++f, at += step) {
+        if (rms[f] < level * 0.03) {
             out.push_back(0);
             continue;
         }
@@ -104,9 +108,19 @@ inline std::vector<double> pitchTrack(const std::vector<float>& s, int rate, dou
             running += d[lag];
             cm[lag] = running > 0 ? d[lag] * double(lag) / running : 1;
         }
+        auto dipFrom = [&](size_t lag) {
+            while (lag + 1 <= maxLag && cm[lag + 1] < cm[lag]) ++lag;
+            return lag;
+        };
         for (size_t lag = minLag; lag <= maxLag; ++lag) {
             if (cm[lag] < threshold) {
-                while (lag + 1 <= maxLag && cm[lag + 1] < cm[lag]) ++lag;
+                lag = dipFrom(lag);
+                // A strong second harmonic dips at half the period: prefer the
+                // period itself when it is clearly deeper.
+                if (2 * lag + 1 <= maxLag) {
+                    size_t twice = dipFrom(2 * lag - 1);
+                    if (cm[lag] > 0.05 && twice <= 2 * lag + 2 && cm[twice] < 0.6 * cm[lag]) lag = twice;
+                }
                 double a = cm[lag - 1], b = cm[lag], c = cm[lag + 1];
                 double shift = (a - 2 * b + c) != 0 ? 0.5 * (a - c) / (a - 2 * b + c) : 0;
                 best = double(rate) / (double(lag) + shift);

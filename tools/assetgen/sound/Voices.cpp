@@ -289,7 +289,8 @@ Samples pluckString(double f, double len, double damp, double bright, uint64_t s
         at = (at + 1) % n;
         out[i] = float(cur);
     }
-    // A short fade at the end so a cut-off string does not click.
+    // A touch of attack, and a short fade at the end, so neither end clicks.
+    for (size_t i = 0, in = std::min(out.size(), samplesFor(0.0015)); i < in; ++i) out[i] *= float(double(i) / double(in));
     size_t fade = std::min(out.size(), samplesFor(0.01));
     for (size_t i = 0; i < fade; ++i) out[out.size() - 1 - i] *= float(double(i) / double(fade));
     return out;
@@ -423,7 +424,7 @@ Samples partials(double f, double len, std::initializer_list<std::array<double, 
 Samples instrumentNote(const std::string& inst, double f, double held, uint64_t seed, const Params& p) {
     if (inst == "piano") {
         // Slightly stretched partials that die faster the higher they are.
-        double len = held + 0.25;
+        double len = held + 0.12;  // the damper falls soon after the key
         Samples s = partials(f, len,
                              {{1.0, 1.0, 1.1}, {2.003, 0.45, 0.7}, {3.008, 0.25, 0.45}, {4.015, 0.12, 0.3},
                               {5.025, 0.06, 0.2}},
@@ -433,7 +434,7 @@ Samples instrumentNote(const std::string& inst, double f, double held, uint64_t 
             s[i] += float(rng.signedUnit() * 0.15 * (1 - double(i) / double(samplesFor(0.008))));
         return s;
     }
-    if (inst == "pluck") return pluckString(f, held + 0.35, 0.995, 0.6, seed);
+    if (inst == "pluck") return pluckString(f, held + 0.08, 0.998, 0.6, seed);  // fingers damp it
     if (inst == "musicbox") return partials(f, std::max(held, 0.9), {{1.0, 1.0, 0.55}, {3.0, 0.18, 0.12}, {5.4, 0.06, 0.05}}, 0.002);
     if (inst == "bell") return partials(f, std::max(held, 0.6), {{1.0, 1.0, 0.5}, {2.0, 0.5, 0.3}, {2.76, 0.35, 0.2}, {5.4, 0.2, 0.1}}, 0.002);
     Layer layer{"tone", {}};
