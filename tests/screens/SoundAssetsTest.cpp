@@ -521,10 +521,10 @@ TEST(SoundAssets, TheCoughIsSharpBursts) {
     ASSERT_GE(bursts.size(), 2u);
     for (const Span& b : bursts) {
         EXPECT_LT(double(b.last - b.first + 1) * 0.01, 0.4) << "not a burst";
-        size_t peakAt = b.first;
-        for (size_t i = b.first; i <= b.last; ++i)
-            if (env[i] > env[peakAt]) peakAt = i;
-        EXPECT_LE(peakAt - b.first, 4u) << "does not hit at once";
+        double most = *std::max_element(env.begin() + long(b.first), env.begin() + long(b.last) + 1);
+        size_t loudAt = b.first;
+        while (env[loudAt] < most * 0.7) ++loudAt;
+        EXPECT_LE(loudAt - b.first, 3u) << "does not hit at once";
     }
 }
 

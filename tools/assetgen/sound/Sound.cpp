@@ -83,11 +83,50 @@ bool renderRow(const Row& row, Samples& out, std::string& error) {
     return true;
 }
 
-void level(Samples& s) {
-    double now = loudness(s, kRate), top = peak(s);
-    if (top <= 0) return;
-    double gain = std::min(std::pow(10.0, (kLoudness - now) / 20), kCeiling / top);
+namespace {
+
+// Holds peaks at the ceiling by turning the gain down around them (a little
+// ahead, easing back over 30 ms), never by more than kMaxSquashDb.
+void limit(Samples& s) {
+    const size_t ahead = samplesFor(0.0015);
+    const double floor = std::pow(10.0, -kMaxSquashDb / 20), ease = 1 - std::exp(-1.0 / (0.03 * kRate));
+    std::vector<double> need(s.size());
+    for (size_t i = 0; i < s.size(); ++i)
+        need[i] = std::clamp(kCeiling / std::max(1e-9, double(std::fabs(s[i]))), floor, 1.0);
+    std::vector<double> lowest(s.size());
+    for (size_t i = 0; i < s.size(); ++i) {
+        size_t from = i > ahead ? i - ahead : 0, to = std::min(s.size() - 1, i + ahead);
+        lowest[i] = *std::min_element(need.begin() + long(from), need.begin() + long(to) + 1);
+    }
+    double gain = 1;
+    for (size_t i = 0; i < s.size(); ++i) {
+        // The mean over half the window stays under every need it covers.
+        size_t from = i > ahead / 2 ? i - ahead / 2 : 0, to = std::min(s.size() - 1, i + ahead / 2);
+        double mean = 0;
+        for (size_t j = from; j <= to; ++j) mean += lowest[j];
+        mean /= double(to - from + 1);
+        gain = std::min(mean, gain + (1 - gain) * ease);
+        s[i] = float(s[i] * gain);
+    }
+}
+
+void scale(Samples& s, double gain) {
     for (float& v : s) v = float(v * gain);
+}
+
+}  // namespace
+
+void level(Samples& s) {
+    auto toTarget = [&] {
+        double now = loudness(s, kRate);
+        if (now > -70) scale(s, std::pow(10.0, (kLoudness - now) / 20));
+    };
+    toTarget();
+    if (peak(s) <= kCeiling) return;
+    // Once only, so no peak is held down by more than kMaxSquashDb in all.
+    limit(s);
+    toTarget();
+    if (double top = peak(s); top > kCeiling) scale(s, kCeiling / top);
 }
 
 }  // namespace sound
