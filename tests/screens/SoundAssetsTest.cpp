@@ -224,11 +224,11 @@ Samples espeakSays(const assetgen::sound::Layer& say, const std::string& text) {
         return it == say.values.end() ? std::string(fallback) : it->second;
     };
     fs::path out = fs::temp_directory_path() / ("tendro-say-" + std::to_string(::getpid()) + ".wav");
-    std::string quoted = "'";
+    std::string quoted = "'<speak><prosody range=\"" + get("range", "medium") + "\">";
     for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    quoted += "'";
-    std::string cmd = "espeak-ng -v " + get("voice", "en-us") + " -p " + get("pitch", "50") + " -s " + get("rate", "170") +
-                      " -w '" + out.string() + "' " + quoted;
+    quoted += "</prosody></speak>'";
+    std::string cmd = "espeak-ng -m -v " + get("voice", "en-us") + " -p " + get("pitch", "50") + " -s " +
+                      get("rate", "170") + " -w '" + out.string() + "' " + quoted;
     if (std::system(cmd.c_str()) != 0) {
         ADD_FAILURE() << "espeak-ng did not run: " << cmd;
         return {};
@@ -589,6 +589,31 @@ TEST(SoundAssets, TheDialKeyIsATouchTone) {
     double rowSecond, colSecond;
     EXPECT_GT(strongest(rowsHz, rowSecond), 5 * rowSecond);
     EXPECT_GT(strongest(colsHz, colSecond), 5 * colSecond);
+}
+
+// A rattle shakes with each swing of her hands (every 0.5 s): bursts of
+// many bead clicks, half a second apart.
+TEST(SoundAssets, RattlesShakeOnEverySwing) {
+    for (const char* name : {"Toy_Rattle_1.wav", "Toy_Rattle_2.wav"}) {
+        SCOPED_TRACE(name);
+        Samples s = asset(name);
+        std::vector<double> env = envelope(s);
+        double top = *std::max_element(env.begin(), env.end());
+        std::vector<double> loud;
+        for (double e : env) loud.push_back(e > top * 0.1 ? 1 : 0);
+        auto shakes = spans(loud, 3, 2);
+        ASSERT_EQ(shakes.size(), 4u);
+        for (size_t i = 1; i < shakes.size(); ++i)
+            EXPECT_NEAR(double(shakes[i].first - shakes[i - 1].first) * 0.01, 0.5, 0.03);
+        // Clicks: within a shake the 1 ms level jumps up again and again.
+        std::vector<double> fine = envelope(s, 0.001);
+        for (const Span& shake : shakes) {
+            int clicks = 0;
+            for (size_t i = shake.first * 10 + 1; i < (shake.last + 1) * 10 && i + 1 < fine.size(); ++i)
+                clicks += fine[i] > 2 * fine[i - 1] && fine[i] > top * 0.3;
+            EXPECT_GE(clicks, 4);
+        }
+    }
 }
 
 // Clicks, taps and ticks are short.

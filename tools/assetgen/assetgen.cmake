@@ -7,7 +7,7 @@ file(GLOB TENDRO_ASSET_DRAWINGS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/dra
 # The drawing kit and its parts, one file a family of things.
 file(GLOB ASSETGEN_ART CONFIGURE_DEPENDS ${ASSETGEN_DIR}/art/*.cpp ${ASSETGEN_DIR}/art/parts/*.cpp)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
-pkg_check_modules(ASSETGEN_SOUND REQUIRED IMPORTED_TARGET espeak-ng sndfile samplerate)
+pkg_check_modules(ASSETGEN_SOUND REQUIRED IMPORTED_TARGET sndfile samplerate)
 
 add_executable(assetgen
   ${ASSETGEN_DIR}/main.cpp

@@ -48,8 +48,8 @@ inline const std::vector<VoiceInfo>& voices() {
         {"vocal", "f to len vowel tovowel vib breath jitter a r",
          "a voiced sound through vowel formants (vowel=a|e|i|o|u|F1,F2,F3, gliding to tovowel), breath=0..1 noise"},
         {"say", "text voice pitch range rate shift",
-         "text spoken by espeak-ng (voice like en-us+f5, pitch and range 0..99, rate words a minute), "
-         "shift=F speeds it up F times, higher"},
+         "text spoken by espeak-ng (voice like en-us+f5, pitch 0..99, range x-low..x-high as in SSML, rate "
+         "words a minute), shift=F speeds it up F times, higher"},
         {"tune", "notes bpm inst hold",
          "a melody: notes=\"C5 D5:2 R:0.5 E5\" (name, octave, :beats, R a rest) at bpm, "
          "inst=piano|pluck|musicbox|bell|brass|square|soft, hold=fraction of each note held"},

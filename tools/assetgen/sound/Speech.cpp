@@ -1,7 +1,12 @@
-// Speech through libespeak-ng, and resampling through libsamplerate.
-#include <espeak-ng/speak_lib.h>
+// Speech through espeak-ng, and resampling through libsamplerate.
+//
+// espeak-ng runs as its own process for every text: the library keeps state
+// from one text to the next (pitch flutter, echo, noise), so in-process speech
+// would change with the order the threads take rows in, and it can be neither
+// started afresh in one process nor forked from a threaded one safely.
 #include <samplerate.h>
-
+#include <sndfile.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,58 +15,59 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
+#include <filesystem>
+#include <vector>
 
 #include "tools/assetgen/sound/Synth.h"
+
+extern char** environ;
 
 namespace assetgen::sound {
 namespace {
 
-// espeak-ng keeps global state, and what one text leaves in it (echo, filter
-// and voice settings) colours the next, so every text is said by a fresh
-// engine in a child process; the lock keeps the children one at a time.
-std::mutex speechLock;
-
-int speechOut = -1;  // the child's end of the pipe
-
-bool writeAll(int fd, const void* data, size_t size) {
-    const char* p = static_cast<const char*>(data);
-    while (size) {
-        ssize_t n = ::write(fd, p, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        p += n;
-        size -= size_t(n);
+std::string ssmlEscape(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '&') out += "&amp;";
+        else if (c == '<') out += "&lt;";
+        else if (c == '>') out += "&gt;";
+        else out += c;
     }
-    return true;
+    return out;
 }
 
-int collect(short* wav, int count, espeak_EVENT*) {
-    if (wav && count > 0 && !writeAll(speechOut, wav, size_t(count) * sizeof(short))) return 1;
-    return 0;
+// Runs argv, waits for it; empty on success, else the reason.
+std::string run(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (int e = posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ))
+        return args[0] + " did not start: " + std::strerror(e) + (e == ENOENT ? " (is it installed?)" : "");
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0)
+        if (errno != EINTR) return std::string("lost ") + args[0] + ": " + std::strerror(errno);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return args[0] + " failed";
+    return {};
 }
 
-enum ChildExit { kSpoke = 0, kNoEngine = 10, kNoVoice = 11, kNoSpeech = 12, kBadRate = 13 };
-
-[[noreturn]] void speakInChild(int fd, const std::string& text, const std::string& voice, int pitch, int range,
-                               int rate) {
-    speechOut = fd;
-    int hz = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
-    if (hz <= 0) _exit(kNoEngine);
-    if (hz != kRate) _exit(kBadRate);
-    espeak_SetSynthCallback(collect);
-    if (espeak_SetVoiceByName(voice.c_str()) != EE_OK) _exit(kNoVoice);
-    espeak_SetParameter(espeakRATE, rate, 0);
-    espeak_SetParameter(espeakPITCH, pitch, 0);
-    espeak_SetParameter(espeakRANGE, range, 0);
-    espeak_SetParameter(espeakVOLUME, 100, 0);
-    espeak_SetParameter(espeakPUNCTUATION, espeakPUNCT_NONE, 0);
-    std::srand(1);  // voices with breath draw on rand()
-    if (espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr) !=
-            EE_OK ||
-        espeak_Synchronize() != EE_OK)
-        _exit(kNoSpeech);
-    _exit(kSpoke);
+Samples readWav(const std::string& path, std::string& error) {
+    SF_INFO info{};
+    SNDFILE* f = sf_open(path.c_str(), SFM_READ, &info);
+    if (!f) {
+        error = "cannot read espeak-ng's output: " + std::string(sf_strerror(nullptr));
+        return {};
+    }
+    Samples out(size_t(info.frames) * size_t(std::max(1, info.channels)));
+    sf_count_t got = sf_readf_float(f, out.data(), info.frames);
+    sf_close(f);
+    if (info.channels != 1 || info.samplerate != kRate) {
+        error = "espeak-ng spoke " + std::to_string(info.channels) + " channels at " + std::to_string(info.samplerate) +
+                " Hz, not mono at " + std::to_string(kRate);
+        return {};
+    }
+    out.resize(size_t(std::max<sf_count_t>(0, got)));
+    return out;
 }
 
 void trimSilence(Samples& s) {
@@ -78,60 +84,22 @@ void trimSilence(Samples& s) {
 
 }  // namespace
 
-Samples speak(const std::string& text, const std::string& voice, int pitch, int range, int rate, std::string& error) {
-    std::lock_guard<std::mutex> hold(speechLock);
-    int fds[2];
-    if (::pipe(fds) != 0) {
-        error = std::string("no pipe for espeak-ng: ") + std::strerror(errno);
+Samples speak(const std::string& text, const std::string& voice, int pitch, const std::string& range, int rate,
+              std::string& error) {
+    std::string scratch = (std::filesystem::temp_directory_path() / "assetgen-say-XXXXXX").string();
+    int fd = ::mkstemp(scratch.data());
+    if (fd < 0) {
+        error = std::string("no scratch file for speech: ") + std::strerror(errno);
         return {};
     }
-    pid_t child = ::fork();
-    if (child < 0) {
-        ::close(fds[0]);
-        ::close(fds[1]);
-        error = std::string("cannot start espeak-ng: ") + std::strerror(errno);
-        return {};
-    }
-    if (child == 0) {
-        ::close(fds[0]);
-        speakInChild(fds[1], text, voice, pitch, range, rate);
-    }
-    ::close(fds[1]);
-    std::vector<short> pcm;
-    short chunk[4096];
-    size_t carry = 0;  // a read may split a sample
-    for (;;) {
-        ssize_t n = ::read(fds[0], reinterpret_cast<char*>(chunk) + carry, sizeof chunk - carry);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        size_t bytes = carry + size_t(n);
-        pcm.insert(pcm.end(), chunk, chunk + bytes / sizeof(short));
-        carry = bytes % sizeof(short);
-        if (carry) std::memmove(chunk, reinterpret_cast<char*>(chunk) + bytes - carry, carry);
-    }
-    ::close(fds[0]);
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    switch (code) {
-    case kSpoke:
-        break;
-    case kNoEngine:
-        error = "espeak-ng did not start (is espeak-ng-data installed?)";
-        return {};
-    case kNoVoice:
-        error = "espeak-ng has no voice '" + voice + "'";
-        return {};
-    case kBadRate:
-        error = "espeak-ng does not speak at " + std::to_string(kRate) + " Hz";
-        return {};
-    default:
-        error = "espeak-ng could not say '" + text + "'";
-        return {};
-    }
-    Samples out(pcm.size());
-    for (size_t i = 0; i < pcm.size(); ++i) out[i] = float(pcm[i]) / 32768.0f;
+    ::close(fd);
+    std::string ssml = "<speak><prosody range=\"" + range + "\">" + ssmlEscape(text) + "</prosody></speak>";
+    error = run({"espeak-ng", "-m", "-v", voice, "-p", std::to_string(pitch), "-s", std::to_string(rate), "-w", scratch,
+                 ssml});
+    Samples out;
+    if (error.empty()) out = readWav(scratch, error);
+    ::unlink(scratch.c_str());
+    if (!error.empty()) return {};
     trimSilence(out);
     if (out.empty()) error = "espeak-ng said nothing for '" + text + "'";
     return out;

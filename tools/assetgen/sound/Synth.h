@@ -63,9 +63,10 @@ struct Context {
 // One voice: its samples from the start of the layer, or empty with p.fail().
 Samples renderVoice(const std::string& voice, const Params& p, const Context& cx);
 
-// espeak-ng speech at kRate, leading and trailing silence trimmed. Safe to call
-// from several threads (espeak-ng itself is not: calls are taken one at a time).
-Samples speak(const std::string& text, const std::string& voice, int pitch, int range, int rate, std::string& error);
+// espeak-ng speech at kRate, leading and trailing silence trimmed; range is
+// SSML's (x-low, low, medium, high, x-high or a percentage). Thread-safe.
+Samples speak(const std::string& text, const std::string& voice, int pitch, const std::string& range, int rate,
+              std::string& error);
 
 // Resamples so the sound plays `factor` times faster and higher.
 Samples speedUp(const Samples& in, double factor, std::string& error);

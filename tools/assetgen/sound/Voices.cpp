@@ -378,7 +378,7 @@ Samples sayVoice(const Params& p, const Context& cx) {
         return {};
     }
     std::string error;
-    Samples s = speak(text, p.str("voice", "en-us"), int(p.num("pitch", 50)), int(p.num("range", 50)),
+    Samples s = speak(text, p.str("voice", "en-us"), int(p.num("pitch", 50)), p.str("range", "medium"),
                       int(p.num("rate", 170)), error);
     double shift = p.num("shift", 1) * cx.pitch;
     if (error.empty() && shift != 1) s = speedUp(s, shift, error);
