@@ -130,6 +130,14 @@ std::vector<Span> spans(const std::vector<double>& frames, size_t minFrames, siz
     return out;
 }
 
+// Stretches of the 10 ms envelope above a fraction of its loudest.
+std::vector<Span> loudSpans(const std::vector<double>& env, double fraction, size_t minFrames, size_t maxGap) {
+    double top = env.empty() ? 0 : *std::max_element(env.begin(), env.end());
+    std::vector<double> loud;
+    for (double e : env) loud.push_back(e > top * fraction ? 1 : 0);
+    return spans(loud, minFrames, maxGap);
+}
+
 double median(std::vector<double> v) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
@@ -514,10 +522,7 @@ TEST(SoundAssets, TheLaughIsShortRisingBursts) {
 TEST(SoundAssets, TheCoughIsSharpBursts) {
     Samples s = asset("Baby_Cough.mp3");
     std::vector<double> env = envelope(s);
-    double top = *std::max_element(env.begin(), env.end());
-    std::vector<double> loud;
-    for (double e : env) loud.push_back(e > top * 0.2 ? 1 : 0);
-    auto bursts = spans(loud, 3, 1);
+    auto bursts = loudSpans(env, 0.2, 3, 1);
     ASSERT_GE(bursts.size(), 2u);
     for (const Span& b : bursts) {
         EXPECT_LT(double(b.last - b.first + 1) * 0.01, 0.4) << "not a burst";
@@ -535,11 +540,7 @@ TEST(SoundAssets, TheHeartbeatIsLowThumpsInPairs) {
     for (double hz : {40.0, 60.0, 80.0, 100.0, 140.0}) low += strength(s, hz);
     for (double hz : {500.0, 1000.0, 2000.0, 4000.0, 8000.0}) high += strength(s, hz);
     EXPECT_GT(low, 5 * high);
-    std::vector<double> env = envelope(s);
-    double top = *std::max_element(env.begin(), env.end());
-    std::vector<double> loud;
-    for (double e : env) loud.push_back(e > top * 0.25 ? 1 : 0);
-    auto beats = spans(loud, 2, 1);
+    auto beats = loudSpans(envelope(s), 0.25, 2, 1);
     ASSERT_EQ(beats.size() % 2, 0u);
     ASSERT_GE(beats.size(), 2u);
     for (size_t i = 0; i + 2 < beats.size(); i += 2)  // lub-dub close together, then a rest
@@ -599,9 +600,7 @@ TEST(SoundAssets, RattlesShakeOnEverySwing) {
         Samples s = asset(name);
         std::vector<double> env = envelope(s);
         double top = *std::max_element(env.begin(), env.end());
-        std::vector<double> loud;
-        for (double e : env) loud.push_back(e > top * 0.1 ? 1 : 0);
-        auto shakes = spans(loud, 3, 2);
+        auto shakes = loudSpans(env, 0.1, 3, 2);
         ASSERT_EQ(shakes.size(), 4u);
         for (size_t i = 1; i < shakes.size(); ++i)
             EXPECT_NEAR(double(shakes[i].first - shakes[i - 1].first) * 0.01, 0.5, 0.03);
