@@ -8,9 +8,13 @@
 //   NAME  font      SOURCE-FILE
 //
 // A sound or music file lasts exactly SECONDS and is the mix of its layers,
-// one tab field each: `VOICE key=value ...` (tools/assetgen/sound/Layers.h
-// lists the voices and their keys), e.g.
+// one tab field each: `VOICE key=value ...`, a value with spaces in double
+// quotes (tools/assetgen/sound/Layers.h lists the voices and their keys), e.g.
 //   Click.mp3  sound  0.1  noise len=0.03 bp=3000,2 exp=0.008
+//   Hi.mp3     sound  1.0  say text="Hi there!" voice=en-us+f5  chirp f=800 to=1600 at=0.7
+// The layer `loop` makes the file a loop whose end runs on into its start.
+// Every file is levelled to one loudness. Speech longer than its row is an
+// error, never cut.
 //
 // Names are taken exactly as written (spaces, '#', case); they are file names
 // in the asset folder, so no '/' and no control characters. Header-only so the
