@@ -1,0 +1,345 @@
+// The people: the baby's (and her mother's) head, eyes, lips, tears, body and
+// arms. Each eye and mouth picture is whole on its own, since the screens lay
+// one state over another on the same spot: a closed eye covers the open one.
+#include <algorithm>
+#include <cmath>
+
+#include "tools/assetgen/art/Canvas.h"
+
+namespace assetgen::art {
+namespace {
+
+const Colour kSkin{1.0, 0.84, 0.72, 1};
+const Colour kInk{0.30, 0.18, 0.14, 1};
+
+Point at(const Params& p, const std::string& key, Point fallback) {
+    std::vector<Point> v = p.points(key);
+    return v.empty() ? fallback : v.front();
+}
+
+void strokeOnly(Canvas& c, Colour col, double lw) {
+    c.stroke(col, lw);
+    cairo_new_path(c.cr());
+}
+
+}  // namespace
+
+ASSETGEN_PART(babyhead, "skin hair style=baby|bun|none bow=#colour nose=x,y cheeks=y ears=0|1: a round head "
+                    "without eyes or mouth (those are pictures of their own)") {
+    double lw = p.num("lw", Style::line(p.w, p.h));
+    Colour skin = p.colour("skin", kSkin);
+    Colour line = Style::outline(skin);
+    Colour hair = p.colour("hair", {0.55, 0.33, 0.18, 1});
+    std::string style = p.str("style", "baby");
+    double w = p.w, h = p.h;
+    double ear = std::min(w, h) * 0.12;
+    bool ears = p.num("ears", 1) != 0;
+    double rx = w / 2 - lw - (ears ? ear * 0.6 : 0), ry = h / 2 - lw;
+    double cx = w / 2, cy = h / 2;
+    if (style == "bun") {  // hair gathered on top, drawn behind the face
+        ry = h * 0.42;
+        cy = h - ry - lw;
+        c.ellipse(cx, cy - ry * 1.02, rx * 0.42, ry * 0.32);
+        c.fillStroke(hair, Style::outline(hair), lw);
+    }
+    if (ears)
+        for (int s : {-1, 1}) {
+            c.ellipse(cx + s * rx * 0.96, cy + ry * 0.12, ear, ear * 1.25);
+            c.fillStroke(skin, line, lw);
+            c.ellipse(cx + s * rx * 0.98, cy + ry * 0.12, ear * 0.5, ear * 0.7);
+            c.fillStroke(shade(skin, -0.12), {}, 0);
+        }
+    c.ellipse(cx, cy, rx, ry);
+    c.fillStroke(skin, line, lw);
+    cairo_t* cr = c.cr();
+    if (style == "baby") {
+        // A little cap of hair and one curl on top.
+        c.save();
+        c.ellipse(cx, cy, rx, ry);
+        cairo_clip(cr);
+        c.blob({{cx - rx * 1.1, cy - ry * 0.2}, {cx - rx * 0.6, cy - ry * 1.05}, {cx + rx * 0.6, cy - ry * 1.05},
+                {cx + rx * 1.1, cy - ry * 0.2}, {cx + rx * 0.55, cy - ry * 0.55}, {cx, cy - ry * 0.45},
+                {cx - rx * 0.55, cy - ry * 0.55}});
+        c.fillStroke(hair, {}, 0);
+        c.restore();
+        c.ellipse(cx, cy, rx, ry);
+        strokeOnly(c, line, lw);
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx - rx * 0.05, cy - ry * 0.95);
+        cairo_curve_to(cr, cx - rx * 0.1, cy - ry * 1.25, cx + rx * 0.25, cy - ry * 1.2, cx + rx * 0.15, cy - ry * 1.0);
+        strokeOnly(c, Style::outline(hair), lw * 1.4);
+    } else if (style == "bun") {
+        c.save();
+        c.ellipse(cx, cy, rx, ry);
+        cairo_clip(cr);
+        c.blob({{cx - rx * 1.1, cy}, {cx - rx * 0.7, cy - ry * 1.05}, {cx + rx * 0.7, cy - ry * 1.05},
+                {cx + rx * 1.1, cy}, {cx + rx * 0.8, cy - ry * 0.35}, {cx, cy - ry * 0.6},
+                {cx - rx * 0.8, cy - ry * 0.35}});
+        c.fillStroke(hair, {}, 0);
+        c.restore();
+        c.ellipse(cx, cy, rx, ry);
+        strokeOnly(c, line, lw);
+    }
+    if (p.has("bow")) {
+        Colour bow = p.colour("bow", {1, 0.45, 0.6, 1});
+        double bx = cx + rx * 0.45, by = cy - ry * 0.78, s = std::min(w, h) * 0.09;
+        for (int k : {-1, 1}) {
+            c.polygon({{bx, by}, {bx + k * s * 1.6, by - s}, {bx + k * s * 1.6, by + s}});
+            c.fillStroke(bow, Style::outline(bow), lw * 0.8);
+        }
+        c.ellipse(bx, by, s * 0.5, s * 0.5);
+        c.fillStroke(shade(bow, -0.1), Style::outline(bow), lw * 0.8);
+    }
+    // Cheeks and nose sit where the screen puts the eyes and mouth over them.
+    double cheekY = p.num("cheeks", h * 0.8);
+    double cheekDx = p.num("cheekdx", rx * 0.62);
+    Colour blush = p.colour("blush", {1, 0.55, 0.55, 0.45});
+    for (int s : {-1, 1}) {
+        c.ellipse(cx + s * cheekDx, cheekY, rx * 0.16, ry * 0.09);
+        c.fillStroke(blush, {}, 0);
+    }
+    Point nose = at(p, "nose", {cx, h * 0.78});
+    if (p.num("nosesize", 1) > 0) {
+        double ns = std::min(w, h) * 0.035 * p.num("nosesize", 1);
+        cairo_new_path(cr);
+        cairo_arc(cr, nose.x, nose.y, ns, M_PI * 0.15, M_PI * 0.85);
+        strokeOnly(c, line, lw * 0.8);
+    }
+}
+
+ASSETGEN_PART(babyeye, "state=open|half|closed|shut|wide lid=0..1 (half) iris skin lashes=0|1 look=dx: one eye, whole, so a closed "
+                   "one covers an open one laid on the same spot") {
+    double w = p.w, h = p.h;
+    double lw = p.num("lw", Style::line(w, h) * 1.1);
+    std::string state = p.str("state", "open");
+    Colour skin = p.colour("skin", kSkin);
+    Colour iris = p.colour("iris", {0.35, 0.22, 0.12, 1});
+    Colour ink = p.colour("ink", kInk);
+    double cx = w / 2, cy = h / 2, rx = w / 2 - lw, ry = h / 2 - lw;
+    cairo_t* cr = c.cr();
+    auto lashes = [&](double y0, double k) {
+        if (p.num("lashes", 1) == 0) return;
+        for (double t : {0.2, 0.5, 0.8}) {
+            double x = cx + rx * (t * 2 - 1) * 0.9;
+            c.polyline({{x, y0}, {x + (t - 0.5) * rx * 0.5, y0 - k * ry * 0.45}});
+            strokeOnly(c, ink, lw * 0.8);
+        }
+    };
+    if (state == "closed" || state == "shut") {
+        // A lid the colour of her skin over the whole eye, and the lash line.
+        c.ellipse(cx, cy, rx + lw / 2, ry + lw / 2);
+        c.fillStroke(skin, {}, 0);
+        cairo_new_path(cr);
+        if (state == "closed") {  // calm: a smile-shaped line with lashes below
+            cairo_move_to(cr, cx - rx * 0.85, cy - ry * 0.1);
+            cairo_curve_to(cr, cx - rx * 0.4, cy + ry * 0.6, cx + rx * 0.4, cy + ry * 0.6, cx + rx * 0.85, cy - ry * 0.1);
+            strokeOnly(c, ink, lw * 1.2);
+            lashes(cy + ry * 0.35, -1);
+        } else {  // squeezed tight, as in crying
+            cairo_move_to(cr, cx - rx * 0.85, cy + ry * 0.25);
+            cairo_curve_to(cr, cx - rx * 0.3, cy - ry * 0.55, cx + rx * 0.3, cy - ry * 0.55, cx + rx * 0.85, cy + ry * 0.25);
+            strokeOnly(c, ink, lw * 1.3);
+            c.polyline({{cx + rx * 0.6, cy - ry * 0.05}, {cx + rx * 0.95, cy - ry * 0.45}});
+            strokeOnly(c, ink, lw);
+            c.polyline({{cx - rx * 0.6, cy - ry * 0.05}, {cx - rx * 0.95, cy - ry * 0.45}});
+            strokeOnly(c, ink, lw);
+        }
+        return;
+    }
+    // The white, the iris and its shine, clipped to the eye's shape.
+    double ery = state == "wide" ? ry : ry * 0.92;
+    c.ellipse(cx, cy, rx, ery);
+    c.fillStroke({1, 1, 1, 1}, {}, 0);
+    c.save();
+    c.ellipse(cx, cy, rx, ery);
+    cairo_clip(cr);
+    double look = p.num("look", 0);
+    double lidY = cy - ery + 2 * ery * p.num("lid", 0.5);
+    double ir = std::min(rx * 0.62, ery * 0.95);
+    c.ellipse(cx + look, cy + ery * 0.08, ir, ir);
+    c.fillStroke(iris, shade(iris, -0.4), lw * 0.6);
+    c.ellipse(cx + look, cy + ery * 0.08, ir * 0.52, ir * 0.52);
+    c.fillStroke({0.08, 0.05, 0.05, 1}, {}, 0);
+    c.ellipse(cx + look + ir * 0.35, cy - ery * 0.2, ir * 0.25, ir * 0.25);
+    c.fillStroke({1, 1, 1, 1}, {}, 0);
+    if (state == "half") {  // the upper lid comes half way down
+        cairo_rectangle(cr, 0, 0, w, lidY);
+        c.fillStroke(skin, {}, 0);
+    }
+    c.restore();
+    c.ellipse(cx, cy, rx, ery);
+    strokeOnly(c, ink, lw);
+    if (state == "half") {
+        double half = rx * std::sqrt(std::max(0.0, 1 - std::pow((lidY - cy) / ery, 2)));
+        c.polyline({{cx - half, lidY}, {cx + half, lidY}});
+        strokeOnly(c, ink, lw * 1.4);
+    } else {
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy + ery * 0.2, rx * 1.02, M_PI * 1.1, M_PI * 1.9);
+        strokeOnly(c, ink, lw * 1.6);
+        lashes(cy - ery * 0.75, 1);
+    }
+}
+
+ASSETGEN_PART(babymouth, "mood=cry|wail|smile|grin|sad|o|flat|pout col: a mouth, whole on its own") {
+    double w = p.w, h = p.h;
+    double lw = p.num("lw", Style::line(w, h) * 1.2);
+    std::string mood = p.str("mood", "smile");
+    Colour lip = p.colour("col", {0.85, 0.3, 0.38, 1});
+    Colour ink = shade(lip, -0.55);
+    Colour inside{0.45, 0.08, 0.12, 1};
+    double cx = w / 2, cy = h / 2, rx = w / 2 - lw, ry = h / 2 - lw;
+    cairo_t* cr = c.cr();
+    if (mood == "cry" || mood == "wail" || mood == "o") {
+        // An open mouth: wide and square-ish when crying, round for "o".
+        double mrx = mood == "o" ? std::min(rx, ry) * 0.8 : rx, mry = mood == "o" ? std::min(rx, ry) * 0.8 : ry;
+        if (mood == "cry") {
+            c.blob({{cx - mrx, cy + mry * 0.2}, {cx - mrx * 0.5, cy - mry * 0.75}, {cx + mrx * 0.5, cy - mry * 0.75},
+                    {cx + mrx, cy + mry * 0.2}, {cx + mrx * 0.5, cy + mry}, {cx - mrx * 0.5, cy + mry}});
+        } else {
+            c.ellipse(cx, cy, mrx, mry);
+        }
+        c.fillStroke(inside, lip, lw * 1.4);
+        c.save();
+        if (mood == "cry")
+            c.blob({{cx - mrx, cy + mry * 0.2}, {cx - mrx * 0.5, cy - mry * 0.75}, {cx + mrx * 0.5, cy - mry * 0.75},
+                    {cx + mrx, cy + mry * 0.2}, {cx + mrx * 0.5, cy + mry}, {cx - mrx * 0.5, cy + mry}});
+        else
+            c.ellipse(cx, cy, mrx, mry);
+        cairo_clip(cr);
+        c.ellipse(cx, cy + mry * 0.85, mrx * 0.6, mry * 0.5);  // tongue
+        c.fillStroke({0.95, 0.45, 0.5, 1}, {}, 0);
+        c.restore();
+        return;
+    }
+    cairo_new_path(cr);
+    double k = (mood == "sad") ? -1 : 1;
+    if (mood == "flat" || mood == "pout") {
+        c.ellipse(cx, cy, rx * (mood == "pout" ? 0.5 : 0.8), ry * 0.45);
+        c.fillStroke(lip, ink, lw * 0.8);
+        c.polyline({{cx - rx * (mood == "pout" ? 0.4 : 0.7), cy}, {cx + rx * (mood == "pout" ? 0.4 : 0.7), cy}});
+        strokeOnly(c, ink, lw * 0.8);
+        return;
+    }
+    if (mood == "grin") {  // an open smile
+        cairo_move_to(cr, cx - rx, cy - ry * 0.4);
+        cairo_curve_to(cr, cx - rx * 0.5, cy - ry * 0.1, cx + rx * 0.5, cy - ry * 0.1, cx + rx, cy - ry * 0.4);
+        cairo_curve_to(cr, cx + rx * 0.7, cy + ry * 1.1, cx - rx * 0.7, cy + ry * 1.1, cx - rx, cy - ry * 0.4);
+        cairo_close_path(cr);
+        c.fillStroke(inside, lip, lw * 1.3);
+        return;
+    }
+    // A curved lip line: a smile or, upside down, a sad mouth.
+    double y0 = cy - k * ry * 0.45, y1 = cy + k * ry * 0.55;
+    cairo_move_to(cr, cx - rx * 0.9, y0);
+    cairo_curve_to(cr, cx - rx * 0.4, y1, cx + rx * 0.4, y1, cx + rx * 0.9, y0);
+    c.stroke(lip, lw * 2.6);
+    strokeOnly(c, ink, lw);
+}
+
+ASSETGEN_PART(tear, "fill: a drop of water, pointed at the top") {
+    double w = p.w, h = p.h;
+    double lw = p.num("lw", std::max(1.0, Style::line(w, h) * 0.8));
+    Colour fill = p.colour("fill", {0.45, 0.75, 1, 1});
+    double r = std::min(w / 2 - lw, (h - lw) * 0.32);
+    double cx = w / 2, cy = h - lw / 2 - r;
+    cairo_t* cr = c.cr();
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx, lw / 2);
+    cairo_curve_to(cr, cx + r * 0.3, cy - r * 1.2, cx + r, cy - r * 0.6, cx + r, cy);
+    cairo_arc(cr, cx, cy, r, 0, M_PI);
+    cairo_curve_to(cr, cx - r, cy - r * 0.6, cx - r * 0.3, cy - r * 1.2, cx, lw / 2);
+    cairo_close_path(cr);
+    c.fillStroke(fill, Style::outline(fill), lw);
+    c.ellipse(cx - r * 0.35, cy - r * 0.2, r * 0.22, r * 0.35);
+    c.fillStroke({1, 1, 1, 0.8}, {}, 0);
+}
+
+ASSETGEN_PART(babybody, "fill skin collar style=onesie|dress|sit: a child's body from the neck down, arms left to the "
+                    "hand pictures") {
+    double w = p.w, h = p.h;
+    double lw = p.num("lw", Style::line(w, h));
+    Colour fill = p.colour("fill", {1, 0.7, 0.8, 1});
+    Colour skin = p.colour("skin", kSkin);
+    Colour collar = p.colour("collar", {1, 1, 1, 1});
+    std::string style = p.str("style", "onesie");
+    double cx = w / 2;
+    // Neck, then the torso with round shoulders.
+    c.roundRect(cx - w * 0.1, lw, w * 0.2, h * 0.2, w * 0.05);
+    c.fillStroke(skin, Style::outline(skin), lw);
+    if (style == "dress") {
+        c.blob({{cx, h * 0.1}, {cx + w * 0.3, h * 0.14}, {cx + w * 0.36, h * 0.4}, {cx + w * 0.47, h - lw},
+                {cx - w * 0.47, h - lw}, {cx - w * 0.36, h * 0.4}, {cx - w * 0.3, h * 0.14}});
+    } else {
+        c.blob({{cx, h * 0.1}, {cx + w * 0.38, h * 0.16}, {cx + w * 0.47, h * 0.55}, {cx + w * 0.4, h - lw},
+                {cx - w * 0.4, h - lw}, {cx - w * 0.47, h * 0.55}, {cx - w * 0.38, h * 0.16}});
+    }
+    c.fillStroke(fill, Style::outline(fill), lw);
+    // Collar and buttons, so it reads as clothes.
+    cairo_t* cr = c.cr();
+    for (int s : {-1, 1}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx, h * 0.12);
+        cairo_curve_to(cr, cx + s * w * 0.08, h * 0.1, cx + s * w * 0.18, h * 0.12, cx + s * w * 0.2, h * 0.14);
+        cairo_curve_to(cr, cx + s * w * 0.16, h * 0.26, cx + s * w * 0.06, h * 0.27, cx, h * 0.2);
+        cairo_close_path(cr);
+        c.fillStroke(collar, Style::outline(collar), lw * 0.8);
+    }
+    if (style != "dress")
+        for (double y : {0.38, 0.55, 0.72}) {
+            c.ellipse(cx, h * y, w * 0.025, w * 0.025);
+            c.fillStroke(shade(fill, 0.6), Style::outline(fill), lw * 0.6);
+        }
+    if (p.has("dots")) {
+        Colour dot = p.colour("dots", {1, 1, 1, 1});
+        c.save();
+        c.blob({{cx, h * 0.1}, {cx + w * 0.38, h * 0.16}, {cx + w * 0.47, h * 0.55}, {cx + w * 0.4, h - lw},
+                {cx - w * 0.4, h - lw}, {cx - w * 0.47, h * 0.55}, {cx - w * 0.38, h * 0.16}});
+        cairo_clip(cr);
+        for (int i = 0; i < 6; ++i)
+            for (int j = 0; j < 5; ++j) {
+                double x = w * (0.12 + 0.16 * i + (j % 2) * 0.08), y = h * (0.3 + 0.16 * j);
+                if (std::abs(x - cx) < w * 0.05) continue;
+                c.ellipse(x, y, w * 0.018, w * 0.018);
+                c.fillStroke(withAlpha(dot, 0.8), {}, 0);
+            }
+        c.restore();
+    }
+}
+
+ASSETGEN_PART(babyarm, "from=x,y to=x,y r sleeve skin open=0|1: an arm in its sleeve from the shoulder end to a "
+                   "small hand at `to`") {
+    double lw = p.num("lw", Style::line(p.w, p.h));
+    Point a = at(p, "from", {p.w * 0.85, p.h * 0.85});
+    Point b = at(p, "to", {p.w * 0.3, p.h * 0.3});
+    double r = p.num("r", std::min(p.w, p.h) * 0.2);
+    Colour sleeve = p.colour("sleeve", {1, 0.7, 0.8, 1});
+    Colour skin = p.colour("skin", kSkin);
+    double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+    double ang = std::atan2(dy, dx);
+    cairo_t* cr = c.cr();
+    c.save();
+    cairo_translate(cr, a.x, a.y);
+    cairo_rotate(cr, ang);
+    // In this frame the arm runs along +x from 0 to len.
+    double aw = r * 0.9;
+    c.roundRect(-aw * 0.3, -aw, len * 0.62 + aw * 0.3, 2 * aw, aw);
+    c.fillStroke(sleeve, Style::outline(sleeve), lw);
+    c.roundRect(len * 0.5, -aw * 0.75, len * 0.3, aw * 1.5, aw * 0.6);  // wrist
+    c.fillStroke(skin, Style::outline(skin), lw);
+    c.roundRect(len * 0.55, -aw * 1.05, len * 0.06, aw * 2.1, aw * 0.2);  // cuff
+    c.fillStroke(shade(sleeve, 0.5), Style::outline(sleeve), lw * 0.8);
+    c.ellipse(len - r * 0.1, 0, r, r * 0.95);  // the little fist
+    c.fillStroke(skin, Style::outline(skin), lw);
+    c.ellipse(len - r * 0.35, -r * 0.75, r * 0.35, r * 0.28);  // thumb
+    c.fillStroke(skin, Style::outline(skin), lw * 0.8);
+    for (double t : {-0.35, 0.05, 0.45}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, len + r * 0.35, t * r);
+        cairo_line_to(cr, len + r * 0.75, t * r);
+        strokeOnly(c, Style::outline(skin), lw * 0.6);
+    }
+    c.restore();
+}
+
+}  // namespace assetgen::art
