@@ -29,7 +29,8 @@ std::string drawStep(Canvas& canvas, const Drawings& all, const DrawStep& step, 
     }
     std::string flip = p.str("flip", "");
     if (flip != "" && flip != "x" && flip != "y" && flip != "xy") return step.where + ": flip= takes x, y or xy";
-    double rot = p.num("rot", 0), alpha = std::clamp(p.num("alpha", 1), 0.0, 1.0);
+    double rot = p.num("rot", 0), alpha = std::clamp(p.num("alpha", 1), 0.0, 1.0), scale = p.num("scale", 1);
+    if (!(scale > 0)) return step.where + ": scale= must be above 0";
     std::string pic = step.part == "use" ? p.str("pic", "") : "";
 
     cairo_t* cr = canvas.cr();
@@ -40,6 +41,11 @@ std::string drawStep(Canvas& canvas, const Drawings& all, const DrawStep& step, 
         cairo_rotate(cr, rot * M_PI / 180);
         cairo_scale(cr, flip.find('x') != std::string::npos ? -1 : 1, flip.find('y') != std::string::npos ? -1 : 1);
         cairo_translate(cr, -p.w / 2, -p.h / 2);
+    }
+    if (scale != 1) {
+        cairo_scale(cr, scale, scale);
+        p.w /= scale;
+        p.h /= scale;
     }
     if (alpha < 1) cairo_push_group(cr);
     std::string why;

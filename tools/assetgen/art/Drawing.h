@@ -12,6 +12,8 @@
 //                  part sees (0, 0) at the box's top-left and w, h as its size
 //   flip=x|y|xy    mirrors the part inside its box
 //   rot=DEG        turns it about the box's centre, clockwise
+//   scale=S        draws it S times its size from the box's top-left (the part
+//                  sees a box of w/S, h/S): a picture drawn small inside another
 //   alpha=A        draws it at opacity A (0..1) as one layer
 // The part `use pic=NAME` draws another picture's lines, so frames of one
 // animation share their registration and a variant is one line.
