@@ -32,7 +32,7 @@ ASSETGEN_PART(babyhead, "skin hair style=baby|bun|none bow=#colour nose=x,y chee
     Colour hair = p.colour("hair", {0.55, 0.33, 0.18, 1});
     std::string style = p.str("style", "baby");
     double w = p.w, h = p.h;
-    double ear = std::min(w, h) * 0.12;
+    double ear = std::min(w, h) * p.num("ear", 0.09);
     bool ears = p.num("ears", 1) != 0;
     double rx = w / 2 - lw - (ears ? ear * 0.6 : 0), ry = h / 2 - lw;
     double cx = w / 2, cy = h / 2;
@@ -53,21 +53,30 @@ ASSETGEN_PART(babyhead, "skin hair style=baby|bun|none bow=#colour nose=x,y chee
     c.fillStroke(skin, line, lw);
     cairo_t* cr = c.cr();
     if (style == "baby") {
-        // A little cap of hair and one curl on top.
+        // A cap of hair with a wavy fringe, and one curl on top.
         c.save();
         c.ellipse(cx, cy, rx, ry);
         cairo_clip(cr);
-        c.blob({{cx - rx * 1.1, cy - ry * 0.2}, {cx - rx * 0.6, cy - ry * 1.05}, {cx + rx * 0.6, cy - ry * 1.05},
-                {cx + rx * 1.1, cy - ry * 0.2}, {cx + rx * 0.55, cy - ry * 0.55}, {cx, cy - ry * 0.45},
-                {cx - rx * 0.55, cy - ry * 0.55}});
-        c.fillStroke(hair, {}, 0);
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx - rx * 1.1, cy + ry * 0.05);
+        cairo_line_to(cr, cx - rx * 1.1, cy - ry * 1.1);
+        cairo_line_to(cr, cx + rx * 1.1, cy - ry * 1.1);
+        cairo_line_to(cr, cx + rx * 1.1, cy + ry * 0.05);
+        cairo_curve_to(cr, cx + rx * 0.95, cy - ry * 0.2, cx + rx * 0.85, cy - ry * 0.35, cx + rx * 0.6, cy - ry * 0.4);
+        for (int i = 0; i < 4; ++i) {  // scallops right to left
+            double x0 = cx + rx * (0.6 - i * 0.4), x1 = x0 - rx * 0.4;
+            cairo_curve_to(cr, x0 - rx * 0.05, cy - ry * 0.2, x1 + rx * 0.05, cy - ry * 0.2, x1, cy - ry * 0.42);
+        }
+        cairo_curve_to(cr, cx - rx * 0.85, cy - ry * 0.35, cx - rx * 0.95, cy - ry * 0.2, cx - rx * 1.1, cy + ry * 0.05);
+        cairo_close_path(cr);
+        c.fillStroke(hair, Style::outline(hair), lw * 0.8);
         c.restore();
         c.ellipse(cx, cy, rx, ry);
         strokeOnly(c, line, lw);
         cairo_new_path(cr);
         cairo_move_to(cr, cx - rx * 0.05, cy - ry * 0.95);
-        cairo_curve_to(cr, cx - rx * 0.1, cy - ry * 1.25, cx + rx * 0.25, cy - ry * 1.2, cx + rx * 0.15, cy - ry * 1.0);
-        strokeOnly(c, Style::outline(hair), lw * 1.4);
+        cairo_curve_to(cr, cx - rx * 0.15, cy - ry * 1.2, cx + rx * 0.25, cy - ry * 1.22, cx + rx * 0.15, cy - ry * 1.02);
+        strokeOnly(c, Style::outline(hair), lw * 1.6);
     } else if (style == "bun") {
         c.save();
         c.ellipse(cx, cy, rx, ry);
@@ -110,7 +119,7 @@ ASSETGEN_PART(babyhead, "skin hair style=baby|bun|none bow=#colour nose=x,y chee
 ASSETGEN_PART(babyeye, "state=open|half|closed|shut|wide lid=0..1 (half) iris skin lashes=0|1 look=dx: one eye, whole, so a closed "
                    "one covers an open one laid on the same spot") {
     double w = p.w, h = p.h;
-    double lw = p.num("lw", Style::line(w, h) * 1.1);
+    double lw = p.num("lw", std::max(2.5, h / 14));
     std::string state = p.str("state", "open");
     Colour skin = p.colour("skin", kSkin);
     Colour iris = p.colour("iris", {0.35, 0.22, 0.12, 1});
@@ -127,7 +136,7 @@ ASSETGEN_PART(babyeye, "state=open|half|closed|shut|wide lid=0..1 (half) iris sk
     };
     if (state == "closed" || state == "shut") {
         // A lid the colour of her skin over the whole eye, and the lash line.
-        c.ellipse(cx, cy, rx + lw / 2, ry + lw / 2);
+        c.ellipse(cx, cy, w / 2 - 0.5, h / 2 - 0.5);
         c.fillStroke(skin, {}, 0);
         cairo_new_path(cr);
         if (state == "closed") {  // calm: a smile-shaped line with lashes below
@@ -264,6 +273,7 @@ ASSETGEN_PART(babybody, "fill skin collar style=onesie|dress|sit: a child's body
     Colour collar = p.colour("collar", {1, 1, 1, 1});
     std::string style = p.str("style", "onesie");
     double cx = w / 2;
+    h = p.num("bottom", h);  // where the clothes end: the rest stays clear
     // Neck, then the torso with round shoulders.
     c.roundRect(cx - w * 0.1, lw, w * 0.2, h * 0.2, w * 0.05);
     c.fillStroke(skin, Style::outline(skin), lw);
@@ -340,6 +350,104 @@ ASSETGEN_PART(babyarm, "from=x,y to=x,y r sleeve skin open=0|1: an arm in its sl
         strokeOnly(c, Style::outline(skin), lw * 0.6);
     }
     c.restore();
+}
+
+
+ASSETGEN_PART(personback, "hair dress skin headat=cx,cy,r shoulders (y px) waist hem: a grown-up seen from "
+                          "behind: the back of the head, the neck and a dress") {
+    double w = p.w, h = p.h;
+    double lw = p.num("lw", Style::line(w, h));
+    Colour hair = p.colour("hair", {0.45, 0.27, 0.15, 1});
+    Colour dress = p.colour("dress", {0.85, 0.35, 0.55, 1});
+    Colour skin = p.colour("skin", kSkin);
+    std::vector<double> hd = p.list("headat");
+    double hx = hd.size() == 3 ? hd[0] : w / 2, hy = hd.size() == 3 ? hd[1] : h * 0.15;
+    double hr = hd.size() == 3 ? hd[2] : w * 0.24;
+    double sh = p.num("shoulders", h * 0.33), waist = p.num("waist", h * 0.6), hem = p.num("hem", h - lw);
+    double cx = w / 2;
+    c.roundRect(hx - hr * 0.35, hy, hr * 0.7, sh - hy + 10, hr * 0.2);  // neck
+    c.fillStroke(skin, Style::outline(skin), lw);
+    c.blob({{cx - w * 0.18, sh - 8}, {cx, sh - 14}, {cx + w * 0.18, sh - 8}, {cx + w * 0.3, sh + 20},
+            {cx + w * 0.2, waist}, {cx + w * 0.46, hem - 10}, {cx, hem}, {cx - w * 0.46, hem - 10},
+            {cx - w * 0.2, waist}, {cx - w * 0.3, sh + 20}});
+    c.fillStroke(dress, Style::outline(dress), lw);
+    // A sash at the waist tied in a bow at the back.
+    Colour sash = p.colour("sash", {1, 1, 1, 1});
+    c.roundRect(cx - w * 0.22, waist - 12, w * 0.44, 22, 8);
+    c.fillStroke(sash, Style::outline(sash), lw * 0.8);
+    for (int s : {-1, 1}) {
+        c.blob({{cx, waist}, {cx + s * w * 0.16, waist - 18}, {cx + s * w * 0.16, waist + 16}});
+        c.fillStroke(sash, Style::outline(sash), lw * 0.8);
+        c.blob({{cx, waist + 4}, {cx + s * w * 0.1, waist + 50}, {cx + s * w * 0.02, waist + 52}});
+        c.fillStroke(sash, Style::outline(sash), lw * 0.8);
+    }
+    c.ellipse(hx, hy + hr * 0.1, hr * 1.08, hr);  // the back of the head: all hair
+    c.fillStroke(hair, Style::outline(hair), lw);
+    for (int s : {-1, 1}) {  // ears peeking out
+        c.ellipse(hx + s * hr * 1.02, hy + hr * 0.35, hr * 0.14, hr * 0.22);
+        c.fillStroke(skin, Style::outline(skin), lw * 0.8);
+    }
+    c.ellipse(hx, hy + hr * 0.1, hr * 1.08, hr);
+    cairo_clip(c.cr());
+    for (double t : {-0.5, 0.0, 0.5}) {
+        cairo_new_path(c.cr());
+        cairo_move_to(c.cr(), hx + t * hr * 0.5, hy - hr);
+        cairo_curve_to(c.cr(), hx + t * hr * 1.3, hy - hr * 0.2, hx + t * hr * 1.2, hy + hr * 0.5, hx + t * hr, hy + hr * 1.1);
+        strokeOnly(c, Style::outline(hair), lw * 0.6);
+    }
+    cairo_reset_clip(c.cr());
+}
+
+ASSETGEN_PART(ponytail, "hair sway=dx: long hair hanging from the top of the box") {
+    double w = p.w, h = p.h, lw = p.num("lw", Style::line(w, h));
+    Colour hair = p.colour("hair", {0.45, 0.27, 0.15, 1});
+    double cx = w / 2, s = p.num("sway", 0), hw = p.num("width", w * 0.32);
+    c.blob({{cx - hw, 0}, {cx + hw, 0}, {cx + hw * 0.9 + s * 0.5, h * 0.45}, {cx + hw * 0.5 + s, h * 0.8},
+            {cx + s, h - lw}, {cx - hw * 0.5 + s, h * 0.8}, {cx - hw * 0.9 + s * 0.5, h * 0.45}});
+    c.fillStroke(hair, Style::outline(hair), lw);
+    for (double t : {-0.4, 0.0, 0.4}) {
+        cairo_new_path(c.cr());
+        cairo_move_to(c.cr(), cx + t * hw, h * 0.05);
+        cairo_curve_to(c.cr(), cx + t * hw * 1.2 + s * 0.3, h * 0.4, cx + t * hw * 0.8 + s * 0.7, h * 0.7, cx + t * hw * 0.3 + s, h * 0.9);
+        strokeOnly(c, Style::outline(hair), lw * 0.6);
+    }
+}
+
+ASSETGEN_PART(ribbon, "fill: a ribbon bow, the box's own") {
+    double w = p.w, h = p.h, lw = p.num("lw", Style::line(w, h));
+    Colour fill = p.colour("fill", {1, 0.5, 0.65, 1});
+    double cx = w / 2, cy = h / 2;
+    for (int s : {-1, 1}) {
+        c.blob({{cx, cy}, {cx + s * w * 0.45, cy - h * 0.4}, {cx + s * w * 0.45, cy + h * 0.4}});
+        c.fillStroke(fill, Style::outline(fill), lw);
+    }
+    c.ellipse(cx, cy, w * 0.1, h * 0.3);
+    c.fillStroke(shade(fill, -0.15), Style::outline(fill), lw);
+}
+
+ASSETGEN_PART(flower, "fill heart: a small five-petal flower") {
+    double w = p.w, h = p.h, lw = p.num("lw", Style::line(w, h));
+    Colour fill = p.colour("fill", {1, 0.6, 0.75, 1});
+    double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - lw;
+    for (int i = 0; i < 5; ++i) {
+        double a = -M_PI / 2 + i * 2 * M_PI / 5;
+        c.ellipse(cx + r * 0.55 * std::cos(a), cy + r * 0.55 * std::sin(a), r * 0.45, r * 0.45);
+        c.fillStroke(fill, Style::outline(fill), lw);
+    }
+    c.ellipse(cx, cy, r * 0.35, r * 0.35);
+    c.fillStroke(p.colour("heart", {1, 0.85, 0.3, 1}), Style::outline(fill), lw);
+}
+
+ASSETGEN_PART(leg, "skin shoe sock top: a leg hanging down the box, its shoe at the bottom") {
+    double w = p.w, h = p.h, lw = p.num("lw", Style::line(w, h));
+    Colour skin = p.colour("skin", kSkin);
+    Colour shoe = p.colour("shoe", {0.75, 0.2, 0.3, 1});
+    double lwid = p.num("width", w * 0.42), cx = w / 2;
+    c.roundRect(cx - lwid / 2, lw, lwid, h * 0.85, lwid * 0.4);
+    c.fillStroke(skin, Style::outline(skin), lw);
+    c.blob({{cx - lwid * 0.7, h - lw}, {cx - lwid * 0.6, h * 0.84}, {cx + lwid * 0.4, h * 0.82},
+            {cx + w * 0.48, h * 0.93}, {cx + w * 0.45, h - lw}});
+    c.fillStroke(shoe, Style::outline(shoe), lw);
 }
 
 }  // namespace assetgen::art

@@ -1,0 +1,262 @@
+// Rooms and what stands in them: walls, floors, windows, beds and blankets,
+// the house, the ambulance, the hospital's bed, curtain and trolley, and the
+// small things of the nursery (duck, shoes, bottle).
+#include <algorithm>
+#include <cmath>
+
+#include "tools/assetgen/art/Canvas.h"
+
+namespace assetgen::art {
+namespace {
+
+Colour col(const Params& p, const char* key, Colour fallback) { return p.colour(key, fallback); }
+
+void outlineFill(Canvas& c, Colour fill, double lw) { c.fillStroke(fill, Style::outline(fill), lw); }
+
+void plainLine(Canvas& c, Point a, Point b, Colour colour, double lw) {
+    c.polyline({a, b});
+    c.stroke(colour, lw);
+    cairo_new_path(c.cr());
+}
+
+}  // namespace
+
+ASSETGEN_PART(room, "wall floor floory (0..1 from the top) stripes=#colour skirting: a room's back wall and floor") {
+    double w = p.w, h = p.h;
+    Colour wall = col(p, "wall", {0.86, 0.93, 1, 1});
+    Colour floor = col(p, "floor", {0.85, 0.68, 0.5, 1});
+    double fy = p.num("floory", 0.78) * h;
+    cairo_rectangle(c.cr(), 0, 0, w, fy);
+    c.fillVertical(shade(wall, 0.25), wall, 0, fy);
+    cairo_new_path(c.cr());
+    if (p.has("stripes")) {
+        Colour s = col(p, "stripes", {1, 1, 1, 0.4});
+        double sw = p.num("stripew", 40);
+        for (double x = sw / 2; x < w; x += sw * 2) {
+            cairo_rectangle(c.cr(), x, 0, sw, fy);
+            c.fillStroke(s, {}, 0);
+        }
+    }
+    if (p.has("dots")) {
+        Colour d = col(p, "dots", {1, 1, 1, 0.5});
+        for (int j = 0; j * 60 < fy - 30; ++j)
+            for (int i = 0; i * 80 < w + 80; ++i) {
+                c.ellipse(i * 80 + (j % 2) * 40 + 20, j * 60 + 30, 6, 6);
+                c.fillStroke(d, {}, 0);
+            }
+    }
+    cairo_rectangle(c.cr(), 0, fy, w, h - fy);
+    c.fillVertical(floor, shade(floor, -0.15), fy, h);
+    cairo_new_path(c.cr());
+    std::string boards = p.str("boards", "planks");
+    if (boards == "planks")
+        for (double y = fy + 30; y < h; y += 34) plainLine(c, {0, y}, {w, y}, shade(floor, -0.2), 2);
+    else if (boards == "tiles")
+        for (double x = 0; x < w; x += 80) plainLine(c, {x, fy}, {x + (x - w / 2) * 0.3, h}, shade(floor, -0.15), 2);
+    Colour skirt = col(p, "skirting", {1, 1, 1, 1});
+    cairo_rectangle(c.cr(), 0, fy - 14, w, 16);
+    c.fillStroke(skirt, Style::outline(skirt), 2);
+}
+
+ASSETGEN_PART(window, "frame sky curtains=#colour|none: a window with a cross frame and curtains") {
+    double w = p.w, h = p.h, lw = p.num("lw", Style::line(w, h));
+    Colour frame = col(p, "frame", {1, 1, 1, 1});
+    Colour sky = col(p, "sky", {0.6, 0.85, 1, 1});
+    double m = std::min(w, h) * 0.08;
+    c.roundRect(lw, lw, w - 2 * lw, h - 2 * lw, m);
+    outlineFill(c, frame, lw);
+    cairo_rectangle(c.cr(), m + lw, m + lw, w - 2 * (m + lw), h - 2 * (m + lw));
+    c.fillVertical(shade(sky, -0.05), shade(sky, 0.5), m, h - m);
+    c.stroke(Style::outline(frame), lw * 0.8);
+    cairo_new_path(c.cr());
+    // A cloud and the sun, so it is plainly outside.
+    c.ellipse(w * 0.72, h * 0.3, w * 0.09, w * 0.09);
+    c.fillStroke({1, 0.88, 0.35, 1}, {}, 0);
+    for (double dx : {-0.08, 0.0, 0.08}) {
+        c.ellipse(w * (0.32 + dx), h * (0.5 - (dx == 0 ? 0.04 : 0)), w * 0.08, h * 0.07);
+        c.fillStroke({1, 1, 1, 1}, {}, 0);
+    }
+    plainLine(c, {w / 2, m}, {w / 2, h - m}, frame, m);
+    plainLine(c, {m, h / 2}, {w - m, h / 2}, frame, m);
+    if (p.str("curtains", "") != "none") {
+        Colour cu = col(p, "curtains", {1, 0.7, 0.75, 1});
+        for (int s : {0, 1}) {
+            double x0 = s ? w - lw : lw, x1 = s ? w * 0.78 : w * 0.22;
+            c.blob({{x0, lw}, {x1, lw}, {(x0 + x1) / 2 + (s ? 6 : -6), h * 0.5}, {x1, h - lw}, {x0, h - lw}});
+            outlineFill(c, cu, lw);
+        }
+    }
+}
+
+ASSETGEN_PART(bed, "wood sheet pillow headtop (px) pillowat=x,y,w,h legs: a child's bed seen from the foot: "
+                   "headboard, pillow, mattress and legs") {
+    double w = p.w, h = p.h, lw = p.num("lw", 5);
+    Colour wood = col(p, "wood", {0.78, 0.52, 0.32, 1});
+    Colour sheet = col(p, "sheet", {0.95, 0.97, 1, 1});
+    Colour pillow = col(p, "pillow", {1, 1, 1, 1});
+    double top = p.num("headtop", 20), mat = p.num("mattress", h * 0.5), legs = p.num("legs", h * 0.75);
+    double post = w * 0.065;
+    // The headboard, a rounded board between two posts.
+    c.blob({{post, top + h * 0.12}, {w * 0.3, top + h * 0.03}, {w * 0.5, top}, {w * 0.7, top + h * 0.03},
+            {w - post, top + h * 0.12}, {w - post, legs}, {post, legs}});
+    outlineFill(c, wood, lw);
+    c.blob({{post * 2, top + h * 0.16}, {w * 0.5, top + h * 0.06}, {w - post * 2, top + h * 0.16},
+            {w - post * 2, mat}, {post * 2, mat}});
+    outlineFill(c, shade(wood, 0.2), lw * 0.7);
+    for (int s : {0, 1}) {
+        double x = s ? w - post - lw / 2 : lw / 2;
+        c.roundRect(x, top + h * 0.06, post, h - top - h * 0.06 - lw / 2, post * 0.4);
+        outlineFill(c, shade(wood, -0.1), lw);
+        c.ellipse(x + post / 2, top + h * 0.06, post * 0.7, post * 0.6);
+        outlineFill(c, shade(wood, -0.1), lw);
+    }
+    // Mattress with its sheet.
+    c.roundRect(post, mat, w - 2 * post, legs - mat, 18);
+    outlineFill(c, sheet, lw);
+    std::vector<double> pa = p.list("pillowat");
+    if (pa.size() == 4) {
+        c.roundRect(pa[0], pa[1], pa[2], pa[3], pa[3] * 0.45);
+        outlineFill(c, pillow, lw);
+    }
+}
+
+ASSETGEN_PART(quilt, "fill pattern=#colour top (px) bump=0..1 hem: a blanket whose top edge is at `top`") {
+    double w = p.w, h = p.h, lw = p.num("lw", 5);
+    Colour fill = col(p, "fill", {0.5, 0.72, 0.95, 1});
+    double top = p.num("top", h * 0.3), bump = p.num("bump", 0.5) * (h - top) * 0.4;
+    std::vector<Point> shape{{lw, top + 10},        {w * 0.25, top - bump * 0.4}, {w * 0.5, top - bump},
+                             {w * 0.75, top - bump * 0.4}, {w - lw, top + 10}, {w - lw, h - lw},
+                             {w * 0.5, h - lw * 2}, {lw, h - lw}};
+    c.blob(shape);
+    outlineFill(c, fill, lw);
+    c.save();
+    c.blob(shape);
+    cairo_clip(c.cr());
+    Colour pat = col(p, "pattern", shade(fill, 0.45));
+    for (double x = 0; x < w; x += 70)
+        for (double y = top - bump; y < h; y += 60) {
+            double ox = std::fmod(y, 120) < 60 ? 0 : 35;
+            c.ellipse(x + ox + 20, y + 30, 9, 9);
+            c.fillStroke(pat, {}, 0);
+        }
+    c.restore();
+    // The turned-down hem along the top.
+    Colour hem = col(p, "hem", {1, 1, 1, 1});
+    cairo_t* cr = c.cr();
+    cairo_new_path(cr);
+    cairo_move_to(cr, lw, top + 10);
+    cairo_curve_to(cr, w * 0.25, top - bump * 1.0, w * 0.75, top - bump * 1.0, w - lw, top + 10);
+    cairo_line_to(cr, w - lw, top + 40);
+    cairo_curve_to(cr, w * 0.75, top + 30 - bump * 1.0, w * 0.25, top + 30 - bump * 1.0, lw, top + 40);
+    cairo_close_path(cr);
+    outlineFill(c, hem, lw * 0.8);
+}
+
+ASSETGEN_PART(board, "fill r grain=0|1: a wooden board, the box's own, with a little grain") {
+    double w = p.w, h = p.h, lw = p.num("lw", 5);
+    Colour fill = col(p, "fill", {0.78, 0.52, 0.32, 1});
+    c.roundRect(lw / 2, lw / 2, w - lw, h - lw, p.num("r", 12));
+    outlineFill(c, fill, lw);
+    if (p.num("grain", 1) != 0)
+        for (double y = h * 0.3; y < h - 10; y += h * 0.25) {
+            cairo_new_path(c.cr());
+            cairo_move_to(c.cr(), w * 0.1, y);
+            cairo_curve_to(c.cr(), w * 0.35, y - 5, w * 0.6, y + 5, w * 0.9, y);
+            c.stroke(shade(fill, -0.2), 2);
+            cairo_new_path(c.cr());
+        }
+}
+
+ASSETGEN_PART(table, "fill top (px) legs: a small table seen from the front") {
+    double w = p.w, h = p.h, lw = p.num("lw", Style::line(w, h));
+    Colour fill = col(p, "fill", {0.75, 0.5, 0.3, 1});
+    double top = p.num("top", h * 0.1), th = p.num("thick", h * 0.2);
+    for (int s : {0, 1}) {
+        c.roundRect(s ? w * 0.8 : w * 0.1, top + th / 2, w * 0.1, h - top - th / 2 - lw / 2, 4);
+        outlineFill(c, shade(fill, -0.1), lw);
+    }
+    c.roundRect(lw / 2, top, w - lw, th, th * 0.35);
+    outlineFill(c, fill, lw);
+}
+
+ASSETGEN_PART(duck, "fill beak: a yellow rubber duck facing left") {
+    double w = p.w, h = p.h, lw = p.num("lw", Style::line(w, h));
+    Colour fill = col(p, "fill", {1, 0.85, 0.2, 1});
+    Colour beak = col(p, "beak", {1, 0.55, 0.15, 1});
+    c.blob({{w * 0.05, h * 0.6}, {w * 0.3, h * 0.55}, {w * 0.55, h * 0.5}, {w * 0.95, h * 0.35},
+            {w * 0.9, h * 0.8}, {w * 0.55, h * 0.95}, {w * 0.15, h * 0.88}});
+    outlineFill(c, fill, lw);
+    c.ellipse(w * 0.35, h * 0.32, w * 0.24, h * 0.26);
+    outlineFill(c, fill, lw);
+    c.blob({{w * 0.14, h * 0.33}, {w * 0.0 + lw, h * 0.38}, {w * 0.14, h * 0.46}});
+    c.ellipse(w * 0.1, h * 0.4, w * 0.1, h * 0.06);
+    outlineFill(c, beak, lw);
+    c.ellipse(w * 0.32, h * 0.26, w * 0.045, w * 0.045);
+    c.fillStroke({0.15, 0.1, 0.1, 1}, {}, 0);
+    c.ellipse(w * 0.33, h * 0.245, w * 0.015, w * 0.015);
+    c.fillStroke({1, 1, 1, 1}, {}, 0);
+    // The wing.
+    c.blob({{w * 0.5, h * 0.62}, {w * 0.72, h * 0.55}, {w * 0.82, h * 0.66}, {w * 0.65, h * 0.78}});
+    outlineFill(c, shade(fill, -0.08), lw * 0.8);
+}
+
+ASSETGEN_PART(shoes, "fill: a pair of baby shoes side by side") {
+    double w = p.w, h = p.h, lw = p.num("lw", Style::line(w, h));
+    Colour fill = col(p, "fill", {0.95, 0.45, 0.6, 1});
+    for (int i = 0; i < 2; ++i) {
+        double x0 = i * w * 0.48 + lw;
+        double sw = w * 0.5 - lw;
+        c.blob({{x0 + sw * 0.1, h * 0.3}, {x0 + sw * 0.45, h * 0.2}, {x0 + sw * 0.6, h * 0.45},
+                {x0 + sw * 0.98, h * 0.62}, {x0 + sw * 0.9, h * 0.9}, {x0 + sw * 0.05, h * 0.9}});
+        outlineFill(c, fill, lw);
+        c.roundRect(x0 + sw * 0.02, h * 0.82, sw * 0.98, h * 0.12, 5);  // the sole
+        outlineFill(c, {1, 1, 1, 1}, lw * 0.8);
+        c.polyline({{x0 + sw * 0.15, h * 0.45}, {x0 + sw * 0.55, h * 0.4}});  // strap
+        c.stroke(shade(fill, -0.3), lw * 1.2);
+        cairo_new_path(c.cr());
+        c.ellipse(x0 + sw * 0.55, h * 0.4, lw, lw);
+        c.fillStroke({1, 1, 1, 1}, {}, 0);
+    }
+}
+
+ASSETGEN_PART(feedbottle, "fill milk teat level=0..1: a baby's bottle standing up, teat at the top") {
+    double w = p.w, h = p.h, lw = p.num("lw", Style::line(w, h));
+    Colour teat = col(p, "teat", {1, 0.75, 0.4, 1});
+    Colour cap = col(p, "fill", {0.55, 0.75, 1, 1});
+    Colour milk = col(p, "milk", {1, 1, 0.97, 1});
+    double cx = w / 2;
+    c.blob({{cx, lw}, {cx + w * 0.17, h * 0.12}, {cx + w * 0.25, h * 0.22}, {cx - w * 0.25, h * 0.22},
+            {cx - w * 0.17, h * 0.12}});
+    outlineFill(c, teat, lw);
+    c.roundRect(cx - w * 0.4, h * 0.2, w * 0.8, h * 0.12, 4);
+    outlineFill(c, cap, lw);
+    // Glass body, with the milk up to its level.
+    double top = h * 0.32, bottom = h - lw;
+    c.roundRect(cx - w * 0.42, top, w * 0.84, bottom - top, w * 0.18);
+    c.fillStroke({0.9, 0.96, 1, 1}, {}, 0);
+    c.save();
+    c.roundRect(cx - w * 0.42, top, w * 0.84, bottom - top, w * 0.18);
+    cairo_clip(c.cr());
+    double level = top + (bottom - top) * (1 - p.num("level", 0.75));
+    cairo_rectangle(c.cr(), 0, level, w, h);
+    c.fillStroke(milk, {}, 0);
+    c.restore();
+    c.roundRect(cx - w * 0.42, top, w * 0.84, bottom - top, w * 0.18);
+    c.fillStroke({0, 0, 0, 0}, {0.35, 0.45, 0.6, 1}, lw);
+    for (double t : {0.45, 0.6, 0.75}) plainLine(c, {cx - w * 0.42, h * t}, {cx - w * 0.2, h * t}, {0.35, 0.45, 0.6, 1}, lw * 0.6);
+}
+
+ASSETGEN_PART(sparkle, "fill points: a four-pointed twinkle") {
+    double w = p.w, h = p.h, lw = p.num("lw", Style::line(w, h) * 0.6);
+    Colour fill = col(p, "fill", {1, 0.95, 0.5, 1});
+    double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - lw, ri = r * 0.22;
+    std::vector<Point> pts;
+    for (int i = 0; i < 8; ++i) {
+        double a = -M_PI / 2 + i * M_PI / 4, rr = i % 2 ? ri : r * (i % 4 == 0 ? 1 : 0.75);
+        pts.push_back({cx + rr * std::cos(a), cy + rr * std::sin(a)});
+    }
+    c.polygon(pts);
+    c.fillStroke(fill, shade(fill, -0.3), lw);
+}
+
+}  // namespace assetgen::art
