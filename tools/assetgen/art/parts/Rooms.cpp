@@ -259,4 +259,125 @@ ASSETGEN_PART(sparkle, "fill points: a four-pointed twinkle") {
     c.fillStroke(fill, shade(fill, -0.3), lw);
 }
 
+ASSETGEN_PART(house, "wall roof door: a little house with a pitched roof, a door and two windows") {
+    double w = p.w, h = p.h, lw = p.num("lw", 5);
+    Colour wall = col(p, "wall", {1, 0.93, 0.8, 1});
+    Colour roof = col(p, "roof", {0.85, 0.35, 0.3, 1});
+    Colour door = col(p, "door", {0.6, 0.38, 0.25, 1});
+    double eaves = h * 0.38;
+    c.roundRect(w * 0.08, eaves, w * 0.84, h - eaves - lw / 2, 6);
+    outlineFill(c, wall, lw);
+    c.polygon({{lw, eaves + 6}, {w / 2, lw}, {w - lw, eaves + 6}});
+    outlineFill(c, roof, lw);
+    c.roundRect(w * 0.42, h * 0.62, w * 0.16, h * 0.38 - lw / 2, 10);
+    outlineFill(c, door, lw);
+    c.ellipse(w * 0.55, h * 0.82, lw, lw);
+    c.fillStroke({1, 0.85, 0.3, 1}, {}, 0);
+    for (double x : {0.16, 0.66}) {
+        c.roundRect(w * x, h * 0.52, w * 0.18, h * 0.2, 6);
+        outlineFill(c, {0.65, 0.85, 1, 1}, lw);
+        plainLine(c, {w * (x + 0.09), h * 0.52}, {w * (x + 0.09), h * 0.72}, {1, 1, 1, 1}, lw);
+        plainLine(c, {w * x, h * 0.62}, {w * (x + 0.18), h * 0.62}, {1, 1, 1, 1}, lw);
+    }
+}
+
+ASSETGEN_PART(tree, "leaves trunk: a round tree") {
+    double w = p.w, h = p.h, lw = p.num("lw", 5);
+    Colour leaves = col(p, "leaves", {0.45, 0.78, 0.4, 1});
+    c.roundRect(w * 0.42, h * 0.5, w * 0.16, h * 0.5 - lw / 2, 6);
+    outlineFill(c, col(p, "trunk", {0.6, 0.4, 0.25, 1}), lw);
+    c.blob({{w * 0.5, lw}, {w * 0.85, h * 0.15}, {w - lw, h * 0.42}, {w * 0.75, h * 0.65}, {w * 0.25, h * 0.65},
+            {lw, h * 0.42}, {w * 0.15, h * 0.15}});
+    outlineFill(c, leaves, lw);
+}
+
+// The ambulance seen from behind: the back wall with its red cross, the
+// light bar, the bumper and wheels. `hole` leaves the door opening clear,
+// so what lies under it (the stretcher) shows only there.
+ASSETGEN_PART(ambulance, "body stripe hole=x,y,w,h inside=#colour: an ambulance seen from behind") {
+    double w = p.w, h = p.h, lw = p.num("lw", 10);
+    Colour body = col(p, "body", {0.98, 0.98, 1, 1});
+    Colour red = col(p, "stripe", {0.9, 0.2, 0.25, 1});
+    cairo_t* cr = c.cr();
+    std::vector<double> hole = p.list("hole");
+    if (hole.size() == 4) {  // everything below is drawn around the opening
+        cairo_rectangle(cr, 0, 0, w, h);
+        cairo_rectangle(cr, hole[0] + hole[2], hole[1], -hole[2], hole[3]);
+        cairo_clip(cr);
+    }
+    double top = h * 0.1, bottom = h * 0.9;
+    // Light bar on the roof.
+    c.roundRect(w * 0.18, top - h * 0.06, w * 0.26, h * 0.07, 14);
+    outlineFill(c, {1, 0.3, 0.3, 1}, lw * 0.8);
+    c.roundRect(w * 0.56, top - h * 0.06, w * 0.26, h * 0.07, 14);
+    outlineFill(c, {0.35, 0.6, 1, 1}, lw * 0.8);
+    // Wheels under the body.
+    for (double x : {0.08, 0.72}) {
+        c.roundRect(w * x, bottom - 30, w * 0.2, h - bottom + 25, 24);
+        outlineFill(c, {0.25, 0.25, 0.3, 1}, lw);
+    }
+    c.roundRect(lw / 2, top, w - lw, bottom - top, 40);
+    outlineFill(c, body, lw);
+    if (p.has("inside")) {  // the dark inside behind the doors
+        c.roundRect(w * 0.08, h * 0.36, w * 0.84, h * 0.5, 20);
+        outlineFill(c, col(p, "inside", {0.45, 0.5, 0.62, 1}), lw * 0.8);
+    }
+    // The red stripe and the red cross high on the back.
+    cairo_rectangle(cr, lw, h * 0.3, w - 2 * lw, h * 0.04);
+    c.fillStroke(red, {}, 0);
+    double cx = w / 2, cy = h * 0.2, a = h * 0.035, b = h * 0.1;
+    c.polygon({{cx - a, cy - b}, {cx + a, cy - b}, {cx + a, cy - a}, {cx + b, cy - a}, {cx + b, cy + a},
+               {cx + a, cy + a}, {cx + a, cy + b}, {cx - a, cy + b}, {cx - a, cy + a}, {cx - b, cy + a},
+               {cx - b, cy - a}, {cx - a, cy - a}});
+    outlineFill(c, red, lw * 0.6);
+    // Bumper with its two tail lights.
+    c.roundRect(lw / 2, bottom - h * 0.045, w - lw, h * 0.06, 14);
+    outlineFill(c, {0.6, 0.62, 0.7, 1}, lw);
+    for (double x : {0.03, 0.87}) {
+        c.roundRect(w * x, h * 0.62, w * 0.1, h * 0.1, 10);
+        outlineFill(c, {1, 0.45, 0.2, 1}, lw * 0.7);
+    }
+    cairo_reset_clip(cr);
+}
+
+ASSETGEN_PART(reardoors, "fill: the two closed back doors side by side, each with its window; symmetric") {
+    double w = p.w, h = p.h, lw = p.num("lw", 8);
+    Colour fill = col(p, "fill", {0.95, 0.96, 1, 1});
+    for (int s : {0, 1}) {
+        double x = s ? w / 2 : lw / 2, dw = w / 2 - lw / 2;
+        c.roundRect(x, lw / 2, dw, h - lw, 14);
+        outlineFill(c, fill, lw);
+        c.roundRect(x + dw * 0.15, h * 0.12, dw * 0.7, h * 0.35, 12);
+        outlineFill(c, {0.6, 0.8, 0.95, 1}, lw * 0.8);
+        c.roundRect(x + (s ? dw * 0.08 : dw * 0.72), h * 0.58, dw * 0.2, h * 0.08, 6);  // the handle
+        outlineFill(c, {0.6, 0.62, 0.7, 1}, lw * 0.6);
+        cairo_rectangle(c.cr(), x + lw / 2, h * 0.75, dw - lw, h * 0.06);
+        c.fillStroke(col(p, "stripe", {0.9, 0.2, 0.25, 1}), {}, 0);
+    }
+}
+
+ASSETGEN_PART(doorleaf, "fill: one back door swung open, its hinge on the left edge") {
+    double w = p.w, h = p.h, lw = p.num("lw", 8);
+    Colour fill = col(p, "fill", {0.9, 0.92, 0.98, 1});
+    double skew = h * 0.12;
+    c.polygon({{lw, lw}, {w * 0.6, skew}, {w * 0.6, h - skew}, {lw, h - lw}});
+    outlineFill(c, fill, lw);
+    c.polygon({{w * 0.1, h * 0.14}, {w * 0.48, h * 0.2}, {w * 0.48, h * 0.45}, {w * 0.1, h * 0.45}});
+    outlineFill(c, {0.6, 0.8, 0.95, 1}, lw * 0.8);
+    c.polygon({{lw * 1.5, h * 0.74}, {w * 0.6 - lw, h * 0.75}, {w * 0.6 - lw, h * 0.8}, {lw * 1.5, h * 0.8}});
+    c.fillStroke(col(p, "stripe", {0.9, 0.2, 0.25, 1}), {}, 0);
+}
+
+ASSETGEN_PART(stretcher, "from to (y px) sheet: a stretcher's mattress on its frame, running down the box") {
+    double w = p.w, h = p.h, lw = p.num("lw", 8);
+    double y0 = p.num("from", h * 0.25), y1 = p.num("to", h - lw);
+    Colour sheet = col(p, "sheet", {0.75, 0.9, 1, 1});
+    c.roundRect(w * 0.08, y0, w * 0.84, y1 - y0, 30);
+    outlineFill(c, {0.7, 0.72, 0.78, 1}, lw);
+    c.roundRect(w * 0.14, y0 + 20, w * 0.72, y1 - y0 - 40, 40);
+    outlineFill(c, sheet, lw);
+    c.roundRect(w * 0.24, y0 + 40, w * 0.52, (y1 - y0) * 0.12, 30);  // pillow
+    outlineFill(c, {1, 1, 1, 1}, lw);
+}
+
 }  // namespace assetgen::art
