@@ -107,12 +107,48 @@ ASSETGEN_PART(babyhead, "skin hair style=baby|bun|none bow=#colour nose=x,y chee
         c.ellipse(cx + s * cheekDx, cheekY, rx * 0.16, ry * 0.09);
         c.fillStroke(blush, {}, 0);
     }
+    if (p.num("fever", 0) != 0) {  // hot red cheeks and a drop of sweat
+        for (int s : {-1, 1}) {
+            c.ellipse(cx + s * cheekDx, cheekY, rx * 0.2, ry * 0.12);
+            c.fillStroke({1, 0.3, 0.3, 0.55}, {}, 0);
+        }
+        double sx = cx + rx * 0.7, sy = cy - ry * 0.15, sr = std::min(w, h) * 0.04;
+        cairo_new_path(cr);
+        cairo_move_to(cr, sx, sy - sr * 2);
+        cairo_curve_to(cr, sx + sr, sy - sr * 0.5, sx + sr, sy + sr, sx, sy + sr);
+        cairo_curve_to(cr, sx - sr, sy + sr, sx - sr, sy - sr * 0.5, sx, sy - sr * 2);
+        c.fillStroke({0.6, 0.85, 1, 1}, {0.3, 0.5, 0.8, 1}, lw * 0.6);
+    }
     Point nose = at(p, "nose", {cx, h * 0.78});
     if (p.num("nosesize", 1) > 0) {
         double ns = std::min(w, h) * 0.035 * p.num("nosesize", 1);
         cairo_new_path(cr);
         cairo_arc(cr, nose.x, nose.y, ns, M_PI * 0.15, M_PI * 0.85);
         strokeOnly(c, line, lw * 0.8);
+    }
+}
+
+ASSETGEN_PART(holes, "circles=x,y,r,x,y,r,...: clears round holes through what is drawn, for eyes seen through a cover") {
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    std::vector<double> v = p.list("circles");
+    for (size_t i = 0; i + 2 < v.size(); i += 3) {
+        c.ellipse(v[i], v[i + 1], v[i + 2], v[i + 2]);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+}
+
+ASSETGEN_PART(brows, "mood=worried|squeeze col: a pair of eyebrows across the box") {
+    double w = p.w, h = p.h, lw = p.num("lw", std::max(3.0, h / 7));
+    Colour col = p.colour("col", {0.45, 0.28, 0.16, 1});
+    bool squeeze = p.str("mood", "worried") == "squeeze";
+    for (int s : {-1, 1}) {
+        double cx = w / 2 + s * w * 0.28;
+        double inner = squeeze ? h * 0.55 : h * 0.3, outer = squeeze ? h * 0.4 : h * 0.6;
+        c.polyline({{cx - s * w * 0.16, inner}, {cx, (inner + outer) / 2 - h * 0.08}, {cx + s * w * 0.16, outer}});
+        strokeOnly(c, col, lw);
     }
 }
 

@@ -46,4 +46,195 @@ ASSETGEN_PART(thermometer, "tip=left|right window=x,w reading body: a digital th
         c.text(reading, wx + ww / 2, h / 2, h * 0.46, p.colour("ink", {0.85, 0.1, 0.15, 1}));
 }
 
+ASSETGEN_PART(stethoscope, "chest=x,y r tube: a stethoscope: ear pieces at the top left, the tube looping down to the "
+                           "round chest piece at `chest`, the end that listens") {
+    double w = p.w, h = p.h, lw = p.num("lw", 8);
+    std::vector<double> ch = p.list("chest");
+    double cx = ch.size() == 2 ? ch[0] : w * 0.85, cy = ch.size() == 2 ? ch[1] : h * 0.85;
+    double r = p.num("r", 40);
+    Colour tube = p.colour("tube", {0.3, 0.45, 0.85, 1});
+    cairo_t* cr = c.cr();
+    // Ear pieces: two arms meeting in a Y.
+    Point yPoint{w * 0.3, h * 0.42};
+    for (double ex : {w * 0.1, w * 0.5}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, ex, h * 0.08);
+        cairo_curve_to(cr, ex, h * 0.25, yPoint.x + (ex - yPoint.x) * 0.3, yPoint.y - h * 0.05, yPoint.x, yPoint.y);
+        c.stroke({0.6, 0.62, 0.7, 1}, lw * 1.6);
+        strokeOnly(c, {0.75, 0.78, 0.85, 1}, lw);
+        c.ellipse(ex, h * 0.07, lw * 1.2, lw * 1.2);
+        outlined(c, {0.25, 0.25, 0.3, 1}, lw * 0.5);
+    }
+    // The tube loops down and round to the chest piece.
+    cairo_new_path(cr);
+    cairo_move_to(cr, yPoint.x, yPoint.y);
+    cairo_curve_to(cr, yPoint.x, h * 0.95, cx - w * 0.4, h * 0.98, cx - r * 0.9, cy);
+    c.stroke(Style::outline(tube), lw * 1.8);
+    strokeOnly(c, tube, lw * 1.1);
+    c.ellipse(cx, cy, r, r);
+    outlined(c, {0.78, 0.8, 0.86, 1}, lw);
+    c.ellipse(cx, cy, r * 0.65, r * 0.65);
+    outlined(c, {0.92, 0.94, 1, 1}, lw * 0.6);
+}
+
+ASSETGEN_PART(mirror, "glass=x,y r grip=x,y: a dentist's mirror: the round glass at `glass`, the handle running to "
+                      "`grip` and beyond") {
+    double w = p.w, h = p.h, lw = p.num("lw", 5);
+    std::vector<double> g = p.list("glass"), hd = p.list("grip");
+    double gx = g.size() == 2 ? g[0] : w * 0.15, gy = g.size() == 2 ? g[1] : h * 0.5;
+    double hx = hd.size() == 2 ? hd[0] : w * 0.9, hy = hd.size() == 2 ? hd[1] : h * 0.5;
+    double r = p.num("r", std::min(w, h) * 0.2);
+    double dx = hx - gx, dy = hy - gy, len = std::hypot(dx, dy);
+    double ux = dx / len, uy = dy / len;
+    double ex = gx + ux * p.num("length", len * 1.3), ey = gy + uy * p.num("length", len * 1.3);
+    c.polyline({{gx + ux * r, gy + uy * r}, {ex, ey}});
+    c.stroke({0.35, 0.38, 0.45, 1}, lw * 3.2);
+    strokeOnly(c, {0.78, 0.8, 0.86, 1}, lw * 2.2);
+    // A soft grip on the handle.
+    c.polyline({{gx + ux * len * 0.7, gy + uy * len * 0.7}, {ex, ey}});
+    c.stroke({0.2, 0.45, 0.75, 1}, lw * 4);
+    strokeOnly(c, {0.35, 0.65, 0.95, 1}, lw * 3);
+    c.ellipse(gx, gy, r, r);
+    outlined(c, {0.78, 0.8, 0.86, 1}, lw);
+    c.ellipse(gx, gy, r * 0.78, r * 0.78);
+    c.fillStroke({0.75, 0.9, 1, 1}, {}, 0);
+    c.ellipse(gx - r * 0.25, gy - r * 0.25, r * 0.25, r * 0.18);
+    c.fillStroke({1, 1, 1, 0.9}, {}, 0);
+}
+
+ASSETGEN_PART(oxygenmask, "cup=x,y r tank=x,y,w,h: an oxygen mask (its cup, the end that goes on the face) with its "
+                          "tube and green tank") {
+    double w = p.w, h = p.h, lw = p.num("lw", 5);
+    std::vector<double> cu = p.list("cup"), t = p.list("tank");
+    double cx = cu.size() == 2 ? cu[0] : w * 0.8, cy = cu.size() == 2 ? cu[1] : h * 0.25;
+    double r = p.num("r", 30);
+    if (t.size() != 4) t = {w * 0.05, h * 0.3, w * 0.35, h * 0.65};
+    Colour tank = p.colour("tankfill", {0.35, 0.8, 0.5, 1});
+    c.roundRect(t[0], t[1] + t[3] * 0.12, t[2], t[3] * 0.88 - lw / 2, t[2] * 0.4);
+    outlined(c, tank, lw);
+    c.roundRect(t[0] + t[2] * 0.3, t[1], t[2] * 0.4, t[3] * 0.16, 4);
+    outlined(c, {0.7, 0.72, 0.8, 1}, lw * 0.8);
+    c.roundRect(t[0] + t[2] * 0.15, t[1] + t[3] * 0.4, t[2] * 0.7, t[3] * 0.25, 6);
+    c.fillStroke({1, 1, 1, 1}, Style::outline(tank), lw * 0.6);
+    cairo_t* cr = c.cr();
+    cairo_new_path(cr);
+    cairo_move_to(cr, t[0] + t[2] * 0.5, t[1] + 2);
+    cairo_curve_to(cr, t[0] + t[2] * 0.5, t[1] - h * 0.25, cx - r * 2, cy + r * 2.5, cx - r * 0.3, cy + r * 0.8);
+    c.stroke({0.45, 0.55, 0.7, 1}, lw * 2.2);
+    strokeOnly(c, {0.85, 0.92, 1, 1}, lw * 1.2);
+    // The cup: a clear green shell with a rim.
+    c.ellipse(cx, cy, r, r * 1.1);
+    c.fillStroke(p.colour("cupfill", {0.75, 0.95, 0.85, 1}), {0.3, 0.6, 0.45, 1}, lw);
+    c.ellipse(cx, cy, r * 0.55, r * 0.6);
+    c.fillStroke({1, 1, 1, 0.7}, {}, 0);
+    c.polyline({{cx - r * 1.05, cy - r * 0.2}, {cx - r * 1.3, cy - r * 0.6}});
+    strokeOnly(c, {0.3, 0.6, 0.45, 1}, lw);
+    c.polyline({{cx + r * 1.05, cy - r * 0.2}, {cx + r * 1.3, cy - r * 0.6}});
+    strokeOnly(c, {0.3, 0.6, 0.45, 1}, lw);
+}
+
+ASSETGEN_PART(target, "ring col phase=1|2|3: the blinking target ring where a tool goes; frames grow outwards") {
+    double w = p.w, h = p.h;
+    int phase = int(p.num("phase", 1));
+    Colour ring = p.colour("col", {1, 0.3, 0.35, 1});
+    double r = std::min(w, h) / 2 - 4;
+    double k = 0.55 + 0.15 * (phase - 1);
+    c.ellipse(w / 2, h / 2, r * k, r * k);
+    c.fillStroke(withAlpha(ring, 0.18), ring, 6);
+    c.ellipse(w / 2, h / 2, r * k * 0.45, r * k * 0.45);
+    c.fillStroke(withAlpha(ring, 0.85), {}, 0);
+    if (phase == 3) {
+        c.ellipse(w / 2, h / 2, r, r);
+        c.fillStroke({0, 0, 0, 0}, withAlpha(ring, 0.5), 4);
+    }
+}
+
+ASSETGEN_PART(weighscale, "fill: a bathroom scale, its platform seen from the front") {
+    double w = p.w, h = p.h, lw = p.num("lw", 4);
+    Colour fill = p.colour("fill", {0.92, 0.94, 1, 1});
+    c.roundRect(lw / 2, h * 0.15, w - lw, h * 0.85 - lw / 2, h * 0.3);
+    outlined(c, shade(fill, -0.15), lw);
+    c.roundRect(lw * 2, h * 0.15, w - lw * 4, h * 0.4, h * 0.2);
+    outlined(c, fill, lw);
+}
+
+ASSETGEN_PART(bottle, "fill liquid level tilt (deg) label=#colour cap: a medicine bottle with a label, tilted "
+                      "about its base; tilt>0 leans right and pours from its neck") {
+    double w = p.w, h = p.h, lw = p.num("lw", 4);
+    double tilt = p.num("tilt", 0);
+    Colour glass = p.colour("fill", {0.75, 0.4, 0.2, 1});
+    Colour cap = p.colour("cap", {1, 1, 1, 1});
+    Colour label = p.colour("label", {1, 0.97, 0.85, 1});
+    cairo_t* cr = c.cr();
+    std::vector<double> piv = p.list("pivot");
+    double px = piv.size() == 2 ? piv[0] : w / 2, py = piv.size() == 2 ? piv[1] : h - lw;
+    double bw = p.num("bw", w * 0.8), bh = p.num("bh", h * 0.75);
+    c.save();
+    cairo_translate(cr, px, py);
+    cairo_rotate(cr, tilt * M_PI / 180);
+    // Bottle drawn standing with its base centre at (0, 0).
+    c.roundRect(-bw / 2, -bh * 0.68, bw, bh * 0.68, bw * 0.2);
+    outlined(c, glass, lw);
+    c.roundRect(-bw * 0.22, -bh * 0.86, bw * 0.44, bh * 0.2, 4);  // neck
+    outlined(c, glass, lw);
+    c.roundRect(-bw * 0.28, -bh, bw * 0.56, bh * 0.15, 5);  // cap
+    outlined(c, cap, lw);
+    c.roundRect(-bw * 0.4, -bh * 0.5, bw * 0.8, bh * 0.3, 6);
+    outlined(c, label, lw * 0.8);
+    // A spoon drawn on the label: syrup, not juice.
+    c.ellipse(-bw * 0.12, -bh * 0.35, bw * 0.1, bh * 0.05);
+    c.fillStroke(shade(glass, -0.1), {}, 0);
+    c.polyline({{-bw * 0.02, -bh * 0.35}, {bw * 0.3, -bh * 0.35}});
+    strokeOnly(c, shade(glass, -0.1), lw);
+    c.restore();
+    if (p.has("stream")) {  // the syrup falling from the neck
+        std::vector<Point> st = p.points("stream");
+        if (st.size() == 2) {
+            c.polyline(st);
+            strokeOnly(c, p.colour("liquid", shade(glass, 0.1)), p.num("streamw", 8));
+        }
+    }
+}
+
+ASSETGEN_PART(spoon, "bowl=x,y,rx,ry handle=x,y: a spoon, its bowl at `bowl`, the handle running to `handle`") {
+    double w = p.w, h = p.h, lw = p.num("lw", 4);
+    std::vector<double> b = p.list("bowl"), hd = p.list("handle");
+    if (b.size() != 4) b = {w * 0.75, h * 0.4, w * 0.2, h * 0.3};
+    if (hd.size() != 2) hd = {w * 0.05, h * 0.7};
+    Colour metal = p.colour("fill", {0.85, 0.87, 0.92, 1});
+    c.polyline({{hd[0], hd[1]}, {b[0] - b[2], b[1] + b[3] * 0.2}});
+    c.stroke(Style::outline(metal), lw * 4);
+    strokeOnly(c, metal, lw * 2.6);
+    c.ellipse(b[0], b[1], b[2], b[3]);
+    outlined(c, metal, lw);
+    c.ellipse(b[0], b[1] + b[3] * 0.1, b[2] * 0.75, b[3] * 0.6);
+    c.fillStroke(shade(metal, -0.12), {}, 0);
+}
+
+ASSETGEN_PART(puddle, "fill: a little pool of syrup, the box's own") {
+    c.ellipse(p.w / 2, p.h / 2, p.w / 2 - 2, p.h / 2 - 2);
+    Colour fill = p.colour("fill", {0.8, 0.35, 0.15, 1});
+    c.fillStroke(fill, Style::outline(fill), 2);
+    c.ellipse(p.w * 0.35, p.h * 0.35, p.w * 0.12, p.h * 0.12);
+    c.fillStroke({1, 1, 1, 0.7}, {}, 0);
+}
+
+ASSETGEN_PART(trolley, "fill top (px): a doctor's trolley with a tray on top and a shelf below") {
+    double w = p.w, h = p.h, lw = p.num("lw", 6);
+    Colour fill = p.colour("fill", {0.85, 0.9, 0.98, 1});
+    double top = p.num("top", h * 0.4);
+    for (double x : {w * 0.1, w * 0.86}) {
+        c.roundRect(x, top, w * 0.04, h - top - 30, 4);
+        outlined(c, {0.7, 0.72, 0.8, 1}, lw * 0.8);
+        c.ellipse(x + w * 0.02, h - 18, 14, 14);
+        outlined(c, {0.3, 0.3, 0.35, 1}, lw * 0.8);
+    }
+    c.roundRect(w * 0.05, h * 0.75, w * 0.9, h * 0.06, 6);
+    outlined(c, fill, lw);
+    c.roundRect(lw, top, w - 2 * lw, h * 0.08, 8);
+    outlined(c, fill, lw);
+    c.roundRect(lw * 2, top - h * 0.02, w - 4 * lw, h * 0.03, 6);
+    outlined(c, shade(fill, 0.4), lw * 0.6);
+}
+
 }  // namespace assetgen::art

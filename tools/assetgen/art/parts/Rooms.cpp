@@ -380,4 +380,66 @@ ASSETGEN_PART(stretcher, "from to (y px) sheet: a stretcher's mattress on its fr
     outlineFill(c, {1, 1, 1, 1}, lw);
 }
 
+ASSETGEN_PART(curtain, "fill folds: a hospital curtain hanging from its rail, in soft folds") {
+    double w = p.w, h = p.h, lw = p.num("lw", 5);
+    Colour fill = col(p, "fill", {0.6, 0.78, 0.95, 1});
+    int folds = int(p.num("folds", 4));
+    c.blob({{lw, 20}, {w - lw, 20}, {w * 0.85, h * 0.5}, {w - lw, h - lw}, {lw, h - lw}});
+    outlineFill(c, fill, lw);
+    for (int i = 1; i < folds; ++i) {
+        double x = w * i / folds;
+        cairo_new_path(c.cr());
+        cairo_move_to(c.cr(), x, 30);
+        cairo_curve_to(c.cr(), x + 10, h * 0.4, x - 10, h * 0.7, x, h - 10);
+        c.stroke(shade(fill, -0.2), lw * 0.8);
+        cairo_new_path(c.cr());
+    }
+    c.roundRect(0, 4, w, 18, 8);
+    outlineFill(c, {0.75, 0.77, 0.85, 1}, lw * 0.8);
+}
+
+ASSETGEN_PART(hospitalbed, "frame sheet pillowat=x,y,w,h mattress (y px): a hospital bed seen from its foot: metal "
+                           "head rails, pillow, mattress") {
+    double w = p.w, h = p.h, lw = p.num("lw", 6);
+    Colour frame = col(p, "frame", {0.72, 0.76, 0.85, 1});
+    Colour sheet = col(p, "sheet", {0.82, 0.92, 1, 1});
+    double mat = p.num("mattress", h * 0.15);
+    // Head rails behind everything.
+    c.roundRect(w * 0.04, lw, w * 0.92, h * 0.3, 30);
+    outlineFill(c, frame, lw);
+    c.roundRect(w * 0.09, lw + 22, w * 0.82, h * 0.3 - 40, 20);
+    outlineFill(c, shade(frame, 0.6), lw * 0.7);
+    for (double x : {0.3, 0.5, 0.7}) plainLine(c, {w * x, lw + 22}, {w * x, h * 0.3 - 18}, Style::outline(frame), lw * 0.8);
+    c.roundRect(w * 0.03, mat, w * 0.94, h - mat - lw / 2, 30);
+    outlineFill(c, sheet, lw);
+    std::vector<double> pa = p.list("pillowat");
+    if (pa.size() == 4) {
+        c.roundRect(pa[0], pa[1], pa[2], pa[3], pa[3] * 0.4);
+        outlineFill(c, {1, 1, 1, 1}, lw);
+    }
+}
+
+ASSETGEN_PART(railboard, "frame top (px): the foot of a hospital bed, a metal rail over a panel") {
+    double w = p.w, h = p.h, lw = p.num("lw", 6);
+    Colour frame = col(p, "frame", {0.72, 0.76, 0.85, 1});
+    double top = p.num("top", 10);
+    c.roundRect(lw / 2, top, w - lw, h - top - lw / 2, 20);
+    outlineFill(c, frame, lw);
+    c.roundRect(w * 0.08, top + 18, w * 0.84, h - top - 36, 14);
+    outlineFill(c, shade(frame, 0.5), lw * 0.7);
+    c.ellipse(w / 2, (top + h) / 2, 16, 16);
+    outlineFill(c, {0.95, 0.35, 0.4, 1}, lw * 0.6);
+}
+
+ASSETGEN_PART(redcross, "fill: a red cross on a white round sign") {
+    double w = p.w, h = p.h, lw = p.num("lw", 5);
+    c.ellipse(w / 2, h / 2, w / 2 - lw, h / 2 - lw);
+    outlineFill(c, {1, 1, 1, 1}, lw);
+    double cx = w / 2, cy = h / 2, a = w * 0.1, b = w * 0.3;
+    c.polygon({{cx - a, cy - b}, {cx + a, cy - b}, {cx + a, cy - a}, {cx + b, cy - a}, {cx + b, cy + a},
+               {cx + a, cy + a}, {cx + a, cy + b}, {cx - a, cy + b}, {cx - a, cy + a}, {cx - b, cy + a},
+               {cx - b, cy - a}, {cx - a, cy - a}});
+    outlineFill(c, col(p, "fill", {0.92, 0.25, 0.3, 1}), lw * 0.6);
+}
+
 }  // namespace assetgen::art
