@@ -208,4 +208,35 @@ ASSETGEN_PART(led, "on=0|1 fill: a small round light, lit or off") {
     c.fillStroke(fill, Style::outline(fill), 2);
 }
 
+ASSETGEN_PART(arrow, "dir=left|right|up|down fill: a fat arrow filling the box") {
+    double w = p.w, h = p.h, lw = p.num("lw", Style::line(w, h));
+    std::string dir = p.str("dir", "right");
+    Colour fill = p.colour("fill", {1, 0.88, 0.25, 1});
+    bool vertical = dir == "up" || dir == "down";
+    double L = vertical ? h : w, T = vertical ? w : h;  // length and thickness
+    double k = (dir == "left" || dir == "up") ? -1 : 1;
+    auto pt = [&](double along, double across) {
+        double a = L / 2 + k * (along - L / 2);
+        return vertical ? Point{T / 2 + across, a} : Point{a, T / 2 + across};
+    };
+    double m = lw;
+    c.polygon({pt(m, -T * 0.18), pt(L * 0.55, -T * 0.18), pt(L * 0.55, -T / 2 + m), pt(L - m, 0),
+               pt(L * 0.55, T / 2 - m), pt(L * 0.55, T * 0.18), pt(m, T * 0.18)});
+    c.fillStroke(fill, Style::outline(fill), lw);
+}
+
+ASSETGEN_PART(skipbutton, "fill: a pill-shaped button with the skip-ahead sign (two triangles and a bar)") {
+    double w = p.w, h = p.h, lw = p.num("lw", 3);
+    Colour fill = p.colour("fill", {0.95, 0.63, 0.2, 1});
+    c.roundRect(lw / 2, lw / 2, w - lw, h - lw, (h - lw) / 2);
+    c.fillStroke(fill, Style::outline(fill), lw);
+    double cx = w / 2, cy = h / 2, s = h * 0.28;
+    for (double dx : {-s * 1.1, 0.0}) {
+        c.polygon({{cx + dx - s * 0.5, cy - s}, {cx + dx + s * 0.6, cy}, {cx + dx - s * 0.5, cy + s}});
+        c.fillStroke({1, 1, 1, 1}, {}, 0);
+    }
+    c.roundRect(cx + s * 0.75, cy - s, s * 0.35, 2 * s, 2);
+    c.fillStroke({1, 1, 1, 1}, {}, 0);
+}
+
 }  // namespace assetgen::art

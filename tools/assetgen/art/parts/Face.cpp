@@ -152,6 +152,65 @@ ASSETGEN_PART(brows, "mood=worried|squeeze col: a pair of eyebrows across the bo
     }
 }
 
+ASSETGEN_PART(lids, "skin eyes=x,y,rx,ry,... drop=0..1: upper eyelids come down over each eye by `drop`") {
+    double lw = p.num("lw", 4);
+    Colour skin = p.colour("skin", kSkin);
+    std::vector<double> e = p.list("eyes");
+    double drop = p.num("drop", 0.35);
+    cairo_t* cr = c.cr();
+    for (size_t i = 0; i + 3 < e.size(); i += 4) {
+        double x = e[i], y = e[i + 1], rx = e[i + 2], ry = e[i + 3];
+        double edge = y - ry + 2 * ry * drop;
+        c.save();
+        c.ellipse(x, y, rx + lw, ry + lw);
+        cairo_clip(cr);
+        cairo_rectangle(cr, x - rx - lw, y - ry - lw, 2 * (rx + lw), edge - (y - ry - lw));
+        c.fillStroke(skin, {}, 0);
+        c.polyline({{x - rx - lw, edge}, {x + rx + lw, edge}});
+        strokeOnly(c, kInk, lw);
+        c.restore();
+    }
+}
+
+ASSETGEN_PART(ear, "skin canal=x,y rim=0|1: a big ear seen from the side, the helix on the left and the canal "
+                   "near the face; rim=1 draws the rim alone, to lie over what sits in the canal") {
+    double w = p.w, h = p.h, lw = p.num("lw", 8);
+    Colour skin = p.colour("skin", kSkin);
+    Colour inner = shade(skin, -0.12);
+    std::vector<double> cn = p.list("canal");
+    double cx = cn.size() == 2 ? cn[0] : w * 0.65, cy = cn.size() == 2 ? cn[1] : h * 0.55;
+    bool rimOnly = p.num("rim", 0) != 0;
+    std::vector<Point> outer{{w * 0.95, h * 0.12}, {w * 0.5, lw}, {w * 0.12, h * 0.15}, {lw, h * 0.45},
+                             {w * 0.15, h * 0.78}, {w * 0.45, h - lw}, {w * 0.8, h * 0.92}, {w * 0.95, h * 0.75}};
+    std::vector<Point> bowl{{w * 0.9, h * 0.22}, {w * 0.52, h * 0.14}, {w * 0.28, h * 0.27}, {w * 0.22, h * 0.5},
+                            {w * 0.3, h * 0.72}, {w * 0.5, h * 0.85}, {w * 0.75, h * 0.82}, {w * 0.92, h * 0.66}};
+    cairo_t* cr = c.cr();
+    if (rimOnly) {  // the band between the outline and the bowl
+        c.save();
+        c.blob(outer);
+        cairo_clip(cr);
+        c.blob(bowl);
+        cairo_new_sub_path(cr);
+        cairo_rectangle(cr, w, 0, -w, h);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_clip(cr);
+        c.blob(outer);
+        c.fillStroke(skin, Style::outline(skin), lw * 2);
+        c.restore();
+        c.blob(bowl);
+        strokeOnly(c, Style::outline(skin), lw * 0.7);
+        return;
+    }
+    c.blob(outer);
+    c.fillStroke(skin, Style::outline(skin), lw);
+    c.blob(bowl);
+    c.fillStroke(inner, Style::outline(skin), lw * 0.7);
+    c.ellipse(cx, cy, w * 0.13, h * 0.1);  // the canal
+    c.fillStroke({0.55, 0.25, 0.25, 1}, Style::outline(skin), lw * 0.6);
+    c.ellipse(cx - w * 0.02, cy, w * 0.08, h * 0.065);
+    c.fillStroke({0.35, 0.12, 0.12, 1}, {}, 0);
+}
+
 ASSETGEN_PART(babyeye, "state=open|half|closed|shut|wide lid=0..1 (half) iris skin lashes=0|1 look=dx: one eye, whole, so a closed "
                    "one covers an open one laid on the same spot") {
     double w = p.w, h = p.h;

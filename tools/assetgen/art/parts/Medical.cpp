@@ -17,6 +17,17 @@ namespace {
 
 void outlined(Canvas& c, Colour fill, double lw) { c.fillStroke(fill, Style::outline(fill), lw); }
 
+// A little four-pointed spark.
+void spark(Canvas& c, double x, double y, double r, Colour col) {
+    std::vector<Point> pts;
+    for (int i = 0; i < 8; ++i) {
+        double a = i * M_PI / 4, rr = i % 2 ? r * 0.3 : r;
+        pts.push_back({x + rr * std::sin(a), y - rr * std::cos(a)});
+    }
+    c.polygon(pts);
+    c.fillStroke(col, shade(col, -0.4), 2);
+}
+
 }  // namespace
 
 ASSETGEN_PART(thermometer, "tip=left|right window=x,w reading body: a digital thermometer lying along the "
@@ -235,6 +246,244 @@ ASSETGEN_PART(trolley, "fill top (px): a doctor's trolley with a tray on top and
     outlined(c, fill, lw);
     c.roundRect(lw * 2, top - h * 0.02, w - 4 * lw, h * 0.03, 6);
     outlined(c, shade(fill, 0.4), lw * 0.6);
+}
+
+// --- The ear's tools -----------------------------------------------------------------
+
+ASSETGEN_PART(laserpen, "tip=x,y grip=x,y glow=0..1 body: a laser pen from its grip to the emitter at `tip`") {
+    double lw = p.num("lw", 6);
+    std::vector<double> t = p.list("tip"), g = p.list("grip");
+    double tx = t.size() == 2 ? t[0] : p.w * 0.1, ty = t.size() == 2 ? t[1] : p.h * 0.05;
+    double gx = g.size() == 2 ? g[0] : p.w * 0.8, gy = g.size() == 2 ? g[1] : p.h * 0.95;
+    Colour body = p.colour("body", {0.45, 0.5, 0.65, 1});
+    double len = std::hypot(gx - tx, gy - ty), a = std::atan2(gy - ty, gx - tx);
+    cairo_t* cr = c.cr();
+    c.save();
+    cairo_translate(cr, tx, ty);
+    cairo_rotate(cr, a);
+    // Along +x from the emitter (0, 0) to the grip's end.
+    double r = p.num("r", 30);
+    c.roundRect(r * 0.8, -r, len - r * 0.8, 2 * r, r);
+    outlined(c, body, lw);
+    c.roundRect(len * 0.55, -r * 1.1, len * 0.4, 2.2 * r, r);  // the grip
+    outlined(c, shade(body, -0.25), lw);
+    c.ellipse(len * 0.4, 0, r * 0.4, r * 0.4);  // the button
+    outlined(c, {1, 0.35, 0.3, 1}, lw * 0.6);
+    c.polygon({{0, -r * 0.45}, {r, -r * 0.85}, {r, r * 0.85}, {0, r * 0.45}});  // the emitter cone
+    outlined(c, {0.8, 0.82, 0.9, 1}, lw);
+    double glow = p.num("glow", 0);
+    if (glow > 0) {
+        c.ellipse(0, 0, r * (0.5 + glow * 0.5), r * (0.5 + glow * 0.5));
+        c.fillStroke({1, 0.25, 0.2, 0.35 + glow * 0.4}, {}, 0);
+    }
+    c.restore();
+}
+
+ASSETGEN_PART(glowdot, "col size=0..1: a round glow, bright in the middle") {
+    double cx = p.w / 2, cy = p.h / 2, r = std::min(p.w, p.h) / 2 * p.num("size", 1);
+    Colour col = p.colour("col", {1, 0.2, 0.2, 1});
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 1);
+    cairo_pattern_add_color_stop_rgba(g, 0.3, col.r, col.g, col.b, 1);
+    cairo_pattern_add_color_stop_rgba(g, 1, col.r, col.g, col.b, 0);
+    cairo_set_source(c.cr(), g);
+    cairo_arc(c.cr(), cx, cy, r, 0, 2 * M_PI);
+    cairo_fill(c.cr());
+    cairo_pattern_destroy(g);
+}
+
+ASSETGEN_PART(sprayer, "nozzle=x,y body: a tall spray bottle, its nozzle pointing left at `nozzle`") {
+    double w = p.w, h = p.h, lw = p.num("lw", 6);
+    std::vector<double> nz = p.list("nozzle");
+    double nx = nz.size() == 2 ? nz[0] : lw, ny = nz.size() == 2 ? nz[1] : h * 0.1;
+    Colour body = p.colour("body", {0.45, 0.78, 0.92, 1});
+    double top = ny + h * 0.12;
+    c.roundRect(w * 0.08, top, w * 0.84, h - top - lw / 2, w * 0.3);
+    outlined(c, body, lw);
+    c.roundRect(w * 0.2, top + h * 0.2, w * 0.6, h * 0.3, 14);  // label with a drop
+    outlined(c, {1, 1, 1, 1}, lw * 0.7);
+    c.ellipse(w * 0.5, top + h * 0.35, w * 0.12, w * 0.15);
+    outlined(c, {0.4, 0.7, 1, 1}, lw * 0.6);
+    c.roundRect(w * 0.3, ny - h * 0.04, w * 0.4, top - ny + h * 0.06, 10);  // the pump head
+    outlined(c, {0.95, 0.95, 1, 1}, lw);
+    c.roundRect(nx, ny - 12, w * 0.32 - nx, 24, 10);  // the nozzle
+    outlined(c, {0.95, 0.95, 1, 1}, lw);
+    c.roundRect(w * 0.62, ny - h * 0.035, w * 0.3, h * 0.03, 8);  // the trigger
+    outlined(c, {0.95, 0.95, 1, 1}, lw * 0.8);
+}
+
+ASSETGEN_PART(spray, "from=x,y seed col: a fan of water drops spreading from `from`") {
+    double w = p.w, h = p.h;
+    std::vector<double> fr = p.list("from");
+    double fx = fr.size() == 2 ? fr[0] : w, fy = fr.size() == 2 ? fr[1] : h / 2;
+    int seed = int(p.num("seed", 1));
+    Colour col = p.colour("col", {0.45, 0.75, 1, 1});
+    cairo_new_path(c.cr());
+    cairo_move_to(c.cr(), fx, fy);
+    cairo_line_to(c.cr(), 0, fy - h * 0.45);
+    cairo_line_to(c.cr(), 0, fy + h * 0.45);
+    cairo_close_path(c.cr());
+    c.fillStroke(withAlpha(col, 0.3), {}, 0);
+    for (int i = 0; i < 24; ++i) {
+        double t = std::fmod(i * 0.37 + seed * 0.21, 1.0), s = std::fmod(i * 0.61 + seed * 0.13, 1.0) * 2 - 1;
+        double x = fx - t * (fx - 8), y = fy + s * t * h * 0.42;
+        double r = 3 + t * 6;
+        c.ellipse(x, y, r, r);
+        c.fillStroke(col, shade(col, -0.3), 1.5);
+    }
+}
+
+ASSETGEN_PART(otoscope, "tip=x,y body: an ear viewer: handle below, the head with its cone pointing left at `tip`") {
+    double w = p.w, h = p.h, lw = p.num("lw", 6);
+    std::vector<double> t = p.list("tip");
+    double tx = t.size() == 2 ? t[0] : lw, ty = t.size() == 2 ? t[1] : h * 0.25;
+    Colour body = p.colour("body", {0.35, 0.4, 0.55, 1});
+    double hx = w * 0.62, hy = ty;  // the head's centre
+    c.roundRect(hx - w * 0.17, hy + w * 0.2, w * 0.34, h - hy - w * 0.2 - lw / 2, w * 0.12);  // handle
+    outlined(c, body, lw);
+    for (double y = hy + w * 0.45; y < h - 30; y += 26) {
+        c.polyline({{hx - w * 0.12, y}, {hx + w * 0.12, y}});
+        strokeOnly(c, shade(body, -0.3), lw * 0.6);
+    }
+    c.ellipse(hx, hy, w * 0.3, w * 0.3);
+    outlined(c, {0.85, 0.87, 0.93, 1}, lw);
+    c.ellipse(hx + w * 0.05, hy, w * 0.14, w * 0.14);  // the lens
+    outlined(c, {0.6, 0.85, 1, 1}, lw * 0.7);
+    c.polygon({{tx, ty - 10}, {hx - w * 0.26, hy - w * 0.2}, {hx - w * 0.26, hy + w * 0.2}, {tx, ty + 10}});
+    outlined(c, {0.95, 0.95, 1, 1}, lw);
+}
+
+ASSETGEN_PART(dropper, "tip=x,y body: an ear-drop bottle held upside down, its tip pointing down at `tip`") {
+    double w = p.w, h = p.h, lw = p.num("lw", 6);
+    std::vector<double> t = p.list("tip");
+    double tx = t.size() == 2 ? t[0] : w / 2, ty = t.size() == 2 ? t[1] : h - lw;
+    Colour body = p.colour("body", {1, 0.6, 0.75, 1});
+    double bw = p.num("bw", w * 0.42), top = p.num("top", h * 0.1), shoulder = ty - h * 0.3;
+    c.roundRect(tx - bw / 2, top, bw, shoulder - top, bw * 0.25);
+    outlined(c, body, lw);
+    c.roundRect(tx - bw * 0.35, top + (shoulder - top) * 0.25, bw * 0.7, (shoulder - top) * 0.45, 12);
+    outlined(c, {1, 1, 1, 1}, lw * 0.7);
+    c.ellipse(tx, top + (shoulder - top) * 0.47, bw * 0.12, bw * 0.15);  // a drop on the label
+    outlined(c, {0.4, 0.7, 1, 1}, lw * 0.6);
+    c.polygon({{tx - bw * 0.3, shoulder - 2}, {tx + bw * 0.3, shoulder - 2}, {tx + 8, ty}, {tx - 8, ty}});
+    outlined(c, {0.95, 0.95, 1, 1}, lw);
+}
+
+ASSETGEN_PART(holder, "fill: an ear holder: a handle with a soft round pad at its left end") {
+    double w = p.w, h = p.h, lw = p.num("lw", 6);
+    Colour fill = p.colour("fill", {0.55, 0.7, 0.95, 1});
+    c.roundRect(h * 0.4, h * 0.32, w - h * 0.4 - lw, h * 0.36, h * 0.18);
+    outlined(c, {0.8, 0.82, 0.9, 1}, lw);
+    c.roundRect(w * 0.55, h * 0.25, w * 0.42, h * 0.5, h * 0.25);
+    outlined(c, fill, lw);
+    c.ellipse(h * 0.48, h / 2, h * 0.44, h * 0.44);
+    outlined(c, {1, 0.85, 0.6, 1}, lw);
+}
+
+ASSETGEN_PART(microbe, "fill frame=1|2|3 dead=0|1: a germ with a face, its spikes in one of three wiggles") {
+    double w = p.w, h = p.h, lw = p.num("lw", 3);
+    Colour fill = p.colour("fill", {0.6, 0.3, 0.8, 1});
+    bool dead = p.num("dead", 0) != 0;
+    int frame = int(p.num("frame", 1));
+    double cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.3;
+    if (dead) fill = shade(fill, 0.55);
+    for (int i = 0; i < 8; ++i) {
+        double a = i * M_PI / 4 + frame * 0.12;
+        double x = cx + std::cos(a) * r * 1.35, y = cy + std::sin(a) * r * 1.35;
+        c.polyline({{cx + std::cos(a) * r * 0.9, cy + std::sin(a) * r * 0.9}, {x, y}});
+        strokeOnly(c, Style::outline(fill), lw * 1.2);
+        c.ellipse(x, y, r * 0.17, r * 0.17);
+        outlined(c, fill, lw * 0.8);
+    }
+    double k = 1 + (frame - 2) * 0.05;
+    c.ellipse(cx, cy, r * k, r / k);
+    outlined(c, fill, lw);
+    Colour ink{0.15, 0.1, 0.15, 1};
+    for (int s : {-1, 1}) {
+        double ex = cx + s * r * 0.38, ey = cy - r * 0.2;
+        if (dead) {
+            for (int d : {-1, 1}) {
+                c.polyline({{ex - r * 0.15, ey - d * r * 0.15}, {ex + r * 0.15, ey + d * r * 0.15}});
+                strokeOnly(c, ink, lw);
+            }
+        } else {
+            c.ellipse(ex, ey, r * 0.2, r * 0.24);
+            c.fillStroke({1, 1, 1, 1}, ink, lw * 0.6);
+            c.ellipse(ex + s * r * 0.05, ey + r * 0.04, r * 0.09, r * 0.11);
+            c.fillStroke(ink, {}, 0);
+        }
+    }
+    cairo_new_path(c.cr());
+    if (dead)
+        cairo_arc(c.cr(), cx, cy + r * 0.55, r * 0.25, M_PI * 1.15, M_PI * 1.85);
+    else
+        cairo_arc(c.cr(), cx, cy + r * 0.2, r * 0.3, M_PI * 0.15, M_PI * 0.85);
+    strokeOnly(c, ink, lw);
+}
+
+// The ear inside: flesh walls with the passages the ball may roll along cut
+// into them (the very boxes the screen tests), lighter and rimmed.
+ASSETGEN_PART(maze, "lanes=x,y,w,h,... wall lane: the inside of the ear with its passages") {
+    double w = p.w, h = p.h, lw = p.num("lw", 6);
+    Colour wall = p.colour("wall", {0.93, 0.55, 0.6, 1});
+    Colour lane = p.colour("lane", {1, 0.88, 0.85, 1});
+    c.roundRect(lw / 2, lw / 2, w - lw, h - lw, 40);
+    c.fillVertical(shade(wall, 0.1), shade(wall, -0.1), 0, h);
+    c.stroke(Style::outline(wall), lw);
+    cairo_new_path(c.cr());
+    for (int i = 0; i < 30; ++i) {  // soft bumps on the walls
+        double x = std::fmod(i * 173.0, w), y = std::fmod(i * 97.0, h);
+        c.ellipse(x, y, 16, 12);
+        c.fillStroke(withAlpha(shade(wall, -0.15), 0.35), {}, 0);
+    }
+    std::vector<double> v = p.list("lanes");
+    double pad = p.num("pad", 6);
+    for (int pass = 0; pass < 2; ++pass)
+        for (size_t i = 0; i + 3 < v.size(); i += 4) {
+            c.roundRect(v[i] - pad, v[i + 1] - pad, v[i + 2] + 2 * pad, v[i + 3] + 2 * pad, 28);
+            if (pass == 0)
+                c.fillStroke(Style::outline(wall), {}, 0);
+            else
+                c.fillStroke(lane, {}, 0);
+            if (pass == 0) {
+                c.roundRect(v[i] - pad - lw, v[i + 1] - pad - lw, v[i + 2] + 2 * (pad + lw), v[i + 3] + 2 * (pad + lw), 32);
+                c.fillStroke(Style::outline(wall), {}, 0);
+            }
+        }
+}
+
+// A broken wire: its path through the markers' places, with a socket at each
+// and gaps between, or whole once joined.
+ASSETGEN_PART(wirepath, "pts=x,y;... col whole=0|1: a wire along the markers' places") {
+    double lw = p.num("lw", 10);
+    std::vector<Point> pts = p.points("pts");
+    Colour col = p.colour("col", {0.9, 0.25, 0.25, 1});
+    bool whole = p.num("whole", 0) != 0;
+    cairo_t* cr = c.cr();
+    for (size_t i = 0; i + 1 < pts.size(); ++i) {
+        Point a = pts[i], b = pts[i + 1];
+        c.polyline({a, b});
+        c.stroke(shade(col, -0.5), lw + 5);
+        strokeOnly(c, whole ? col : withAlpha(col, 0.9), lw);
+        if (!whole) {  // the break in the middle, sparking
+            Point m{(a.x + b.x) / 2, (a.y + b.y) / 2};
+            double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+            double ux = dx / len * 22, uy = dy / len * 22;
+            c.polyline({{m.x - ux, m.y - uy}, {m.x + ux, m.y + uy}});
+            cairo_save(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+            cairo_set_line_width(cr, lw + 8);
+            cairo_stroke(cr);
+            cairo_restore(cr);
+            spark(c, m.x, m.y, 13, {1, 0.85, 0.2, 1});
+        }
+    }
+    for (Point q : pts) {
+        c.ellipse(q.x, q.y, 14, 14);
+        c.fillStroke({1, 1, 1, 1}, shade(col, -0.4), 5);
+        c.ellipse(q.x, q.y, 6, 6);
+        c.fillStroke(col, {}, 0);
+    }
 }
 
 }  // namespace assetgen::art
