@@ -3,10 +3,11 @@
 // drives a screen headless to its step, computes the tested point as the
 // screen does and looks at the built picture's alpha under it.
 //
-// Title, home, ambulance and check-up here; the ear has its own rows below.
+// Title, home, ambulance, check-up and ear, at 1136 x 640.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -129,6 +130,60 @@ void playCheckupTo(Game& game, int step) {
     FAIL() << "no such step " << step;
 }
 
+
+// --- The ear -----------------------------------------------------------------------------
+
+constexpr const char* kEar = "EarScreen";
+
+// The ear's story, stage by stage, as a person plays it at 1136 x 640: each
+// ends where the next stage's tool or hint is in place.
+enum class EarStage { Holders, Laser, Sprayer, Viewer, Maze, LeftHolders, LeftSprayer, LeftTap, Wires, Drops };
+
+// A drag through window points, a move a frame, from a touch already down.
+std::string strokeThrough(const std::vector<Vec2>& points, float step) {
+    std::string out;
+    for (size_t i = 1; i < points.size(); ++i) {
+        Vec2 a = points[i - 1], b = points[i];
+        int n = std::max(1, int(std::max(std::abs(b.x - a.x), std::abs(b.y - a.y)) / step));
+        for (int k = 1; k <= n; ++k)
+            out += "move " + xy({a.x + (b.x - a.x) * k / n, a.y + (b.y - a.y) * k / n}) + "\nwait " + std::to_string(kFrame) + "\n";
+    }
+    return out;
+}
+
+// The ball from its home along the passages to a germ, 30 below the ball.
+std::string ballRun(Vec2 germ) {
+    const Vec2 panel{68, -30};
+    std::vector<Vec2> path;
+    for (Vec2 p : {Vec2{775, 257}, Vec2{602, 257}, Vec2{423, 257}, Vec2{423, 85}, Vec2{188, 85}, Vec2{188, 450},
+                   Vec2{302, 450}, germ})
+        path.push_back({p.x + panel.x, p.y + panel.y});
+    return "down 843 255\n" + strokeThrough(path, 8) + "up " + xy(path.back()) + "\n";
+}
+
+void playEarTo(Game& game, EarStage stage) {
+    const std::vector<std::pair<EarStage, std::string>> stages = {
+        {EarStage::Holders, "wait 1.5"},
+        {EarStage::Laser, "tapsprite Ear_Screen_tool1.png\nwait 4"},
+        {EarStage::Sprayer, "tapsprite Ear_Screen_lasere_tool_1.png\ndrag 1051 183 1053 181 2\nwait 1.2"},
+        {EarStage::Viewer, "tapsprite Ear_Screen_tool4.png\ndrag 1046 113 1048 111 2.8\nwait 1.2"},
+        {EarStage::Maze, "tapsprite Ear_Screen_tool2.png\ndrag 956 73 957 74 0.2\nwait 0.5"},
+        {EarStage::LeftHolders, ballRun({355, 468}) + "wait 3.3\n" + ballRun({412, 440}) + "wait 8"},
+        {EarStage::LeftSprayer, "tapsprite Ear_Screen_tool1.png\nwait 3.5"},
+        {EarStage::LeftTap, "tapsprite Ear_Screen_tool4.png\ndrag 481 138 479 136 2.8\nwait 2"},
+        {EarStage::Wires, "tap 341 173\nwait 0.5"},
+    };
+    for (const auto& [s, script] : stages) {
+        game.run(script);
+        if (s == stage) return;
+    }
+    FAIL() << "no such stage";
+}
+
+Sprite* earNamed(const std::string& name) { return named(kEar, name); }
+// The tested point of the tool zone, in the window.
+Vec2 toolZoneCentre() { return middle(windowBox(earNamed("toolZone"))); }
+
 // --- Tools and targets: the tested point falls on the drawn working part ----------------
 
 struct PartRow {
@@ -202,6 +257,41 @@ const std::vector<PartRow>& partRows() {
          [](Game&) { return std::pair{onBed("spoon"), middle(windowBox(onBed("spoonSyrup")))}; }},
         {"check-up: the spoon", kCheckup, [](Game& g) { playCheckupTo(g, 2300); },
          [](Game&) { return boxCentre(onBed("spoon")); }},
+        {"ear: the holder", kEar, [](Game& g) { playEarTo(g, EarStage::Holders); },
+         [](Game& g) { return boxCentre(g.sprite("Ear_Screen_tool1.png", 1)); }},
+        {"ear: the laser pen", kEar, [](Game& g) { playEarTo(g, EarStage::Laser); },
+         [](Game& g) { return boxCentre(g.sprite("Ear_Screen_lasere_tool_1.png", 1)); }},
+        // Off the ear the light is hidden, but its picture still says where the burn falls.
+        {"ear: the laser's burning spot", kEar,
+         [](Game& g) { playEarTo(g, EarStage::Laser); g.run("tapsprite Ear_Screen_lasere_tool_1.png\ndrag 700 300 690 310 0.2"); },
+         [](Game& g) {
+             return std::pair{static_cast<Sprite*>(g.sprite("Ear_Screen_lasere_tool_1.png", 1)->getChildren()[0]),
+                              toolZoneCentre()};
+         }},
+        {"ear: the sprayer", kEar, [](Game& g) { playEarTo(g, EarStage::Sprayer); },
+         [](Game& g) { return boxCentre(g.sprite("Ear_Screen_tool4.png", 1)); }},
+        {"ear: the spray", kEar,
+         [](Game& g) { playEarTo(g, EarStage::Sprayer); g.run("tapsprite Ear_Screen_tool4.png\ndrag 700 300 690 310 0.2"); },
+         [](Game& g) {
+             return std::pair{static_cast<Sprite*>(g.sprite("Ear_Screen_tool4.png", 1)->getChildren()[0]),
+                              toolZoneCentre()};
+         }},
+        {"ear: the viewer", kEar, [](Game& g) { playEarTo(g, EarStage::Viewer); },
+         [](Game& g) { return boxCentre(g.sprite("Ear_Screen_tool2.png")); }},
+        {"ear: the viewer's cone", kEar,
+         [](Game& g) { playEarTo(g, EarStage::Viewer); g.run("tapsprite Ear_Screen_tool2.png\ndrag 700 300 690 310 0.2"); },
+         [](Game& g) { return std::pair{g.sprite("Ear_Screen_tool2.png"), toolZoneCentre()}; }},
+        {"ear: the ball", kEar, [](Game& g) { playEarTo(g, EarStage::Maze); },
+         [](Game&) { return boxCentre(earNamed("ball")); }},
+        {"ear: the first germ", kEar, [](Game& g) { playEarTo(g, EarStage::Maze); },
+         [](Game&) {
+             for (engine::Node* n : earNamed("earInside")->getChildren())
+                 if (auto* germ = dynamic_cast<Sprite*>(n); germ && germ->getPicture().rfind("Mouth_Screen_germs_5", 0) == 0)
+                     return boxCentre(germ);
+             return std::pair<Sprite*, Vec2>{nullptr, {}};
+         }},
+        {"ear: the skip button", kEar, [](Game& g) { playEarTo(g, EarStage::Maze); },
+         [](Game& g) { return boxCentre(g.sprite("Skip_button.png")); }},
     };
     return rows;
 }
@@ -261,6 +351,64 @@ TEST(WorkingPartsHospital, AmbulanceShowsTheBabyOnlyThroughTheOpeningInsideHerZo
     EXPECT_GT(openings, 100) << "no opening to see her through";
 }
 
+
+// --- The ear's passages and wires: drawn where the screen tests them ---------------------
+
+// A passage is light; the ear's walls are dark pink.
+bool isPassage(const Rgba& c) { return c.a == 255 && c.r > 240 && c.g > 200 && c.b > 190; }
+
+TEST(WorkingPartsHospital, EarInsideShowsItsPassagesWhereThePathBoxesLie) {
+    Game game(Game::startingAt(kEar));
+    ASSERT_TRUE(game.start());
+    playEarTo(game, EarStage::Maze);
+    Sprite* inside = earNamed("earInside");
+    ASSERT_TRUE(inside->isVisible());
+    std::vector<Rect> lanes;
+    for (int i = 1; i <= 6; ++i) lanes.push_back(windowBox(game.sprite("Dummy_Line_" + std::to_string(i) + ".png")));
+    auto colourAt = [&](Vec2 window) {
+        Vec2 local = inside->convertToNodeSpace(window);
+        return pictureColour(inside->getPicture(), int(local.x), int(inside->getContentSize().height - local.y));
+    };
+    // Every path box is passage through and through (the ball rolls 21 px on either side of it).
+    for (const Rect& lane : lanes)
+        for (float x = lane.minX() + 2; x < lane.maxX() - 1; x += 5)
+            for (float y = lane.minY() + 2; y < lane.maxY() - 1; y += 5)
+                ASSERT_TRUE(isPassage(colourAt({x, y}))) << "no passage drawn at " << x << ", " << y;
+    // Away from every path box the wall is closed: a ball sent there would snap back.
+    const Rect box = windowBox(inside);
+    int walls = 0;
+    for (float x = box.minX() + 30; x < box.maxX() - 30; x += 7)
+        for (float y = box.minY() + 30; y < box.maxY() - 30; y += 7) {
+            bool near = false;
+            for (const Rect& lane : lanes)
+                near = near || (x > lane.minX() - 40 && x < lane.maxX() + 40 && y > lane.minY() - 40 && y < lane.maxY() + 40);
+            if (near) continue;
+            ++walls;
+            ASSERT_FALSE(isPassage(colourAt({x, y}))) << "a passage drawn at " << x << ", " << y << " leads nowhere";
+        }
+    EXPECT_GT(walls, 1000);
+}
+
+TEST(WorkingPartsHospital, EachWireShowsASocketAtEachOfItsMarkers) {
+    Game game(Game::startingAt(kEar));
+    ASSERT_TRUE(game.start());
+    Sprite* panel = earNamed("wirePanel");
+    const char* wires[4] = {"Ear_Screen_wire_1.png", "Ear_Screen_wire_2.png", "Ear_Screen_wire_3.png",
+                            "Ear_Screen_wire_4.png"};
+    const int counts[4] = {4, 4, 4, 2};
+    std::vector<Sprite*> markers = spritesShowing(panel, "Ear_Screen_indication_arrow_green.png");
+    ASSERT_EQ(markers.size(), 14u);
+    size_t m = 0;
+    for (int w = 0; w < 4; ++w) {
+        Sprite* wire = spritesShowing(panel, wires[w]).at(0);
+        for (int k = 0; k < counts[w]; ++k, ++m) {
+            SCOPED_TRACE(std::string(wires[w]) + " marker " + std::to_string(k + 1));
+            const Vec2 at = panel->convertToWorldSpace(markers[m]->getPosition());
+            EXPECT_EQ(alphaUnder(wire, at), 255);
+        }
+    }
+}
+
 // --- Hints: at some moment of its loop the hand's fingertip is on what it shows ----------
 
 struct HintRow {
@@ -309,6 +457,27 @@ const std::vector<HintRow>& hintRows() {
          [](Game&) { return onBed("handHint"); }, kHand1Tip, [](Game&) { return windowBox(onBed("indicator")); }},
         {"check-up: the syrup bottle", kCheckup, [](Game& g) { playCheckupTo(g, 20); },
          [](Game&) { return onBed("handHint"); }, kHand1Tip, [](Game&) { return windowBox(onBed("syrupBottle")); }},
+        {"ear: the holders", kEar, [](Game& g) { playEarTo(g, EarStage::Holders); },
+         [](Game&) { return earNamed("handHint"); }, kHand1_1Tip,
+         [](Game& g) { return windowBox(g.sprite("Ear_Screen_tool1.png", 1)); }},
+        {"ear: the laser", kEar, [](Game& g) { playEarTo(g, EarStage::Laser); },
+         [](Game&) { return earNamed("handHint"); }, kHand1_1Tip,
+         [](Game& g) { return windowBox(g.sprite("Ear_Screen_lasere_tool_1.png", 1)); }},
+        {"ear: the sprayer", kEar, [](Game& g) { playEarTo(g, EarStage::Sprayer); },
+         [](Game&) { return earNamed("handHint"); }, kHand1_1Tip,
+         [](Game& g) { return windowBox(g.sprite("Ear_Screen_tool4.png", 1)); }},
+        {"ear: the viewer", kEar, [](Game& g) { playEarTo(g, EarStage::Viewer); },
+         [](Game&) { return earNamed("handHint"); }, kHand1_1Tip,
+         [](Game& g) { return windowBox(g.sprite("Ear_Screen_tool2.png")); }},
+        {"ear: the second holders", kEar, [](Game& g) { playEarTo(g, EarStage::LeftHolders); },
+         [](Game&) { return earNamed("handHint"); }, kHand1_1Tip,
+         [](Game& g) { return windowBox(g.sprite("Ear_Screen_tool1.png", 1)); }},
+        {"ear: the sprayer for the left ear", kEar, [](Game& g) { playEarTo(g, EarStage::LeftSprayer); },
+         [](Game&) { return earNamed("handHint"); }, kHand1_1Tip,
+         [](Game& g) { return windowBox(g.sprite("Ear_Screen_tool4.png", 1)); }},
+        {"ear: the washed left ear", kEar, [](Game& g) { playEarTo(g, EarStage::LeftTap); },
+         [](Game&) { return earNamed("handHint"); }, kHand1_1Tip,
+         [](Game&) { return windowBox(earNamed("targetZone")); }},
     };
     return rows;
 }

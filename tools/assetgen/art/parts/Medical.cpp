@@ -17,6 +17,19 @@ namespace {
 
 void outlined(Canvas& c, Colour fill, double lw) { c.fillStroke(fill, Style::outline(fill), lw); }
 
+// A round glow: white in the middle, the colour from `inner` of the radius
+// out, fading to `edge` opacity at the rim.
+void glow(Canvas& c, double x, double y, double r, Colour col, double inner, double edge) {
+    cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, r);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 1);
+    cairo_pattern_add_color_stop_rgba(g, inner, col.r, col.g, col.b, 1);
+    cairo_pattern_add_color_stop_rgba(g, 1, col.r, col.g, col.b, edge);
+    cairo_set_source(c.cr(), g);
+    cairo_arc(c.cr(), x, y, r, 0, 2 * M_PI);
+    cairo_fill(c.cr());
+    cairo_pattern_destroy(g);
+}
+
 // A little four-pointed spark.
 void spark(Canvas& c, double x, double y, double r, Colour col) {
     std::vector<Point> pts;
@@ -280,16 +293,22 @@ ASSETGEN_PART(laserpen, "tip=x,y grip=x,y glow=0..1 body: a laser pen from its g
 }
 
 ASSETGEN_PART(glowdot, "col size=0..1: a round glow, bright in the middle") {
-    double cx = p.w / 2, cy = p.h / 2, r = std::min(p.w, p.h) / 2 * p.num("size", 1);
+    double r = std::min(p.w, p.h) / 2 * p.num("size", 1);
+    glow(c, p.w / 2, p.h / 2, r, p.colour("col", {1, 0.2, 0.2, 1}), 0.3, 0);
+}
+
+ASSETGEN_PART(laserbeam, "spot=x,y size=0..1 col: the laser's light: a beam from the box's centre (the pen's tip) "
+                         "to the burning spot") {
+    double cx = p.w / 2, cy = p.h / 2;
+    std::vector<double> sp = p.list("spot");
+    double sx = sp.size() == 2 ? sp[0] : cx, sy = sp.size() == 2 ? sp[1] : cy;
+    double k = p.num("size", 1);
     Colour col = p.colour("col", {1, 0.2, 0.2, 1});
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
-    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 1);
-    cairo_pattern_add_color_stop_rgba(g, 0.3, col.r, col.g, col.b, 1);
-    cairo_pattern_add_color_stop_rgba(g, 1, col.r, col.g, col.b, 0);
-    cairo_set_source(c.cr(), g);
-    cairo_arc(c.cr(), cx, cy, r, 0, 2 * M_PI);
-    cairo_fill(c.cr());
-    cairo_pattern_destroy(g);
+    c.polyline({{cx, cy}, {sx, sy}});
+    c.stroke(withAlpha(col, 0.45), 10 * k);
+    strokeOnly(c, {1, 0.85, 0.85, 1}, 3 * k);
+    glow(c, sx, sy, 19 * k, col, 0.45, 0.2);
+    glow(c, cx, cy, 10 * k, col, 0.45, 0.2);
 }
 
 ASSETGEN_PART(sprayer, "nozzle=x,y body: a tall spray bottle, its nozzle pointing left at `nozzle`") {
@@ -323,7 +342,7 @@ ASSETGEN_PART(spray, "from=x,y seed col: a fan of water drops spreading from `fr
     cairo_line_to(c.cr(), 0, fy - h * 0.45);
     cairo_line_to(c.cr(), 0, fy + h * 0.45);
     cairo_close_path(c.cr());
-    c.fillStroke(withAlpha(col, 0.3), {}, 0);
+    c.fillStroke(withAlpha(col, 0.6), {}, 0);
     for (int i = 0; i < 24; ++i) {
         double t = std::fmod(i * 0.37 + seed * 0.21, 1.0), s = std::fmod(i * 0.61 + seed * 0.13, 1.0) * 2 - 1;
         double x = fx - t * (fx - 8), y = fy + s * t * h * 0.42;
