@@ -1,0 +1,42 @@
+# Runs one scenario script with its trace kept, then looks for the lines of
+# its .expect file in the trace, in their order, each after the one before.
+# An expected line that starts with a digit carries its time and must match a
+# trace line whole; any other is matched against the text after the time.
+# Blank lines and lines starting with "#" are comments.
+string(REPLACE "|" ";" args "${ARGS}")
+get_filename_component(dir ${TRACE} DIRECTORY)
+file(MAKE_DIRECTORY ${dir})
+execute_process(COMMAND ${TENDRO} --headless --assets ${ASSETS} ${args} --script ${SCRIPT} --trace ${TRACE}
+                RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the script ended with status ${rc}")
+endif()
+
+file(STRINGS ${TRACE} trace)
+file(STRINGS ${EXPECT} expected)
+list(LENGTH trace count)
+set(at 0)
+foreach(want ${expected})
+  if(want STREQUAL "" OR want MATCHES "^#")
+    continue()
+  endif()
+  set(whole FALSE)
+  if(want MATCHES "^[0-9]")
+    set(whole TRUE)
+  endif()
+  set(found FALSE)
+  while(at LESS count)
+    list(GET trace ${at} line)
+    math(EXPR at "${at} + 1")
+    if(NOT whole)
+      string(REGEX REPLACE "^[0-9.]+ " "" line "${line}")
+    endif()
+    if(line STREQUAL want)
+      set(found TRUE)
+      break()
+    endif()
+  endwhile()
+  if(NOT found)
+    message(FATAL_ERROR "expected \"${want}\" in ${TRACE}, in order after the lines before it")
+  endif()
+endforeach()
