@@ -186,7 +186,7 @@ bool EarScreen::init() {
     wirePanel->setVisible(false);
     darkBackdrop->setVisible(false);
 
-    stepIndex = 1;
+    setStep(Step::Holders);
     Load_Tools_Call();
 
     registerBackKey(&SceneManager::OnBasic_Hospital_Screen, true);
@@ -447,39 +447,63 @@ void EarScreen::Normal_Expression_Eye_Lip() {
 
 // --- The step machine ------------------------------------------------------------
 
+namespace {
+
+using Step = EarScreen::Step;
+using Tool = EarScreen::Tool;
+
+// The five tool steps share one shape: the tool loader slides the tool in,
+// its end calls the hint from the tool to the ear, a tap on the tool picks
+// it up, and the drag that follows is the step's task.
+struct ToolStep {
+    Tool tool;
+    Step loadedIn, ready, inUse;
+    Vec2 fromC, toC;          // the slide in
+    Vec2 hintToC;             // where the drag hint points
+    bool showsFirst = false;  // it left hidden; shown as it slides in
+};
+constexpr ToolStep kToolSteps[] = {
+    {Tool::Laser, Step::RightEarZoom, Step::LaserReady, Step::Laser, kToolFromLeftC, kToolInLeftC, kHintRightEarC},
+    {Tool::Sprayer, Step::LaserOut, Step::SprayerReady, Step::SprayRightEar, kToolFromLeftC, kToolInLeftC,
+     kHintRightEarC},
+    {Tool::Viewer, Step::SprayerOut, Step::ViewerReady, Step::Viewer, kToolFromLeftC, kToolInLeftC, kHintRightEarC},
+    {Tool::Sprayer, Step::LeftEarZoom, Step::LeftSprayerReady, Step::SprayLeftEar, kSprayerFromRightC,
+     kSprayerInRightC, kHintLeftEarC, true},
+    {Tool::DropBottle, Step::WiresClose, Step::DropsReady, Step::Drops, kBottleFromRightC, kBottleInRightC,
+     kHintLeftEarC, true},
+};
+
+// The tool step whose `field` is the step; null when none is.
+const ToolStep* toolStepWhere(Step ToolStep::*field, Step step) {
+    for (const ToolStep& row : kToolSteps)
+        if (row.*field == step) return &row;
+    return nullptr;
+}
+
+}  // namespace
+
+Sprite* EarScreen::toolSprite(Tool tool) const {
+    switch (tool) {
+    case Tool::Laser: return laser;
+    case Tool::Sprayer: return sprayer;
+    case Tool::Viewer: return viewer;
+    case Tool::DropBottle: return dropBottle;
+    }
+    return nullptr;
+}
+
+void EarScreen::selectStep(Step step) {
+    setStep(step);
+    CallSound(kSelect);
+}
+
 void EarScreen::Load_Tools_Call() {
-    switch (stepIndex) {
-    case 1:  // the holders come in
+    if (stepIndex == Step::Holders) {  // the holders come in; the step stays
         holderA->runAction(MoveTo::create(kSlide, GetPositionMinCompress(kHolderAInC)));
         holderB->runAction(Sequence::create({MoveTo::create(kSlide, GetPositionMinCompress(kHolderBInC)),
                                              CallFunc::create([this] { HandMoveCall(); })}));
-        break;
-    case 2:
-        stepIndex = 3;
-        slideIn(laser, GetPositionMinCompress(kToolFromLeftC), GetPositionMinCompress(kToolInLeftC));
-        break;
-    case 5:
-        stepIndex = 6;
-        slideIn(sprayer, GetPositionMinCompress(kToolFromLeftC), GetPositionMinCompress(kToolInLeftC));
-        break;
-    case 8:
-        stepIndex = 9;
-        slideIn(viewer, GetPositionMinCompress(kToolFromLeftC), GetPositionMinCompress(kToolInLeftC));
-        break;
-    case 14:
-        spray->setTag(kOff);
-        stepIndex = 15;
-        sprayer->setVisible(true);
-        slideIn(sprayer, GetPositionMinCompress(kSprayerFromRightC), GetPositionMinCompress(kSprayerInRightC));
-        break;
-    case 20:
-        targetZone->setPosition(kTargetDrops);
-        stepIndex = 21;
-        dropBottle->setVisible(true);
-        slideIn(dropBottle, GetPositionMinCompress(kBottleFromRightC), GetPositionMinCompress(kBottleInRightC));
-        break;
-    case 23: {  // all done: the holders leave, a cheer, the next button
-        stepIndex = 24;
+    } else if (stepIndex == Step::DropsFall) {  // all done: the holders leave, a cheer, the next button
+        setStep(Step::Done);
         const float holderScale = kHolderScale * minScale;
         holderA->runAction(Sequence::create(
             {Spawn::create({MoveTo::create(1.0, GetPositionMinCompress(kHolderALeftAsideC)),
@@ -493,10 +517,14 @@ void EarScreen::Load_Tools_Call() {
         nextButton->runAction(Sequence::create(
             {Show::create(), RepeatForever::create(Sequence::create(
                                  {ScaleTo::create(0.35, 0.85f * minScale), ScaleTo::create(0.35, minScale)}))}));
-        break;
-    }
-    default:
-        break;
+    } else if (const ToolStep* row = toolStepWhere(&ToolStep::loadedIn, stepIndex)) {
+        // Back for the left ear the spray starts off; the drops aim lower.
+        if (row->inUse == Step::SprayLeftEar) spray->setTag(kOff);
+        if (row->inUse == Step::Drops) targetZone->setPosition(kTargetDrops);
+        setStep(row->ready);
+        Sprite* tool = toolSprite(row->tool);
+        if (row->showsFirst) tool->setVisible(true);
+        slideIn(tool, GetPositionMinCompress(row->fromC), GetPositionMinCompress(row->toC));
     }
 }
 
@@ -507,29 +535,14 @@ void EarScreen::slideIn(Sprite* tool, Vec2 from, Vec2 to) {
 
 void EarScreen::HandMoveCall() {
     switch (stepIndex) {
-    case 1:
+    case Step::Holders:
         holderTapHint();
         break;
-    case 12:
-        stepIndex = 13;
+    case Step::ZoomOut:
+        setStep(Step::LeftHolders);
         holderTapHint();
         break;
-    case 3:
-        toolDragHint(laser, GetPositionMinCompress(kHintRightEarC));
-        break;
-    case 6:
-        toolDragHint(sprayer, GetPositionMinCompress(kHintRightEarC));
-        break;
-    case 9:
-        toolDragHint(viewer, GetPositionMinCompress(kHintRightEarC));
-        break;
-    case 15:
-        toolDragHint(sprayer, GetPositionMinCompress(kHintLeftEarC));
-        break;
-    case 21:
-        toolDragHint(dropBottle, GetPositionMinCompress(kHintLeftEarC));
-        break;
-    case 11: {  // along the passage, then down
+    case Step::Maze: {  // along the passage, then down
         hint::stop(handHint);
         const Vec2 start = GetPositionMinCompress(kBallHintC);
         handHint->setPosition(start);
@@ -538,12 +551,14 @@ void EarScreen::HandMoveCall() {
              MoveTo::create(0.65, GetPositionMinCompress(kBallHintDownC)), MoveTo::create(0.01, start)})));
         break;
     }
-    case 17:  // the washed left ear: a swipe hint over it
-        stepIndex = 18;
+    case Step::LeftSprayerOut:  // the washed left ear: a swipe hint over it
+        setStep(Step::LeftEarTap);
         targetZone->setPosition(kTargetLeftEarTap);
         hint::drag(handHint, GetPositionMinCompress(kSwipeFromC), GetPositionMinCompress(kSwipeToC), 0.6);
         break;
     default:
+        if (const ToolStep* row = toolStepWhere(&ToolStep::ready, stepIndex))
+            toolDragHint(toolSprite(row->tool), GetPositionMinCompress(row->hintToC));
         break;
     }
 }
@@ -578,7 +593,7 @@ void EarScreen::Ear_Big_Move_Animation() {
             Sequence::create({ScaleTo::create(1.0, 1), CallFunc::create([this] { Load_Tools_Call(); })}));
         break;
     case 2: {  // and back; the holders leave to the right
-        stepIndex = 12;
+        setStep(Step::ZoomOut);
         rightEar->setTag(3);
         const float holderScale = kHolderScale * minScale;
         holderA->runAction(Sequence::create(
@@ -608,7 +623,7 @@ void EarScreen::Ear_Big_Move_Animation() {
         break;
     case 4:  // the left ear comes close
         targetZone->setPosition(kTargetLeftEar);
-        stepIndex = 14;
+        setStep(Step::LeftEarZoom);
         rightEar->setTag(5);
         holderA->runAction(Spawn::create(
             {MoveTo::create(1.0, GetPositionMinCompress(kHolderALeftZoomC)), ScaleTo::create(1.0, minScale)}));
@@ -652,37 +667,17 @@ void EarScreen::TouchOnSprite() {
 
 // The taps that pick a tool up or start a task; each counts in its step only.
 void EarScreen::TapInStep(Vec2 inFace) {
-    auto select = [this](int step) {
-        stepIndex = step;
-        CallSound(kSelect);
-    };
     switch (stepIndex) {
-    case 1:
+    case Step::Holders:
         if (isPressed(holderA) || isPressed(holderB)) {
             hint::stop(handHint);
-            stepIndex = 2;
+            setStep(Step::RightEarZoom);
             holderA->runAction(MoveTo::create(kSlide, GetPositionMinCompress(kHolderAAsideC)));
             holderB->runAction(Sequence::create({MoveTo::create(kSlide, GetPositionMinCompress(kHolderBAsideC)),
                                                  CallFunc::create([this] { Ear_Big_Move_Animation(); })}));
         }
         break;
-    case 3:
-        if (isPressed(laser)) {
-            select(4);
-            laserOverlay->runAction(RepeatForever::create(Animate::create(
-                {"Ear_Screen_lasere_tool_2.png", "Ear_Screen_lasere_tool_3.png", "Ear_Screen_lasere_tool_1.png"},
-                0.15)));
-            laserOverlay->runAction(RepeatForever::create(
-                Sequence::create({CallSoundAction("Laser_Sound.wav"), DelayTime::create(1.65)})));
-        }
-        break;
-    case 6:
-        if (isPressed(sprayer)) select(7);
-        break;
-    case 9:
-        if (isPressed(viewer)) select(10);
-        break;
-    case 13:  // the step stays until the zoom sets the next
+    case Step::LeftHolders:  // the step stays until the zoom sets the next
         if (isPressed(holderA) || isPressed(holderB)) {
             hint::stop(handHint);
             holderA->runAction(MoveTo::create(kSlide, GetPositionMinCompress(kHolderALeftAsideC)));
@@ -690,34 +685,40 @@ void EarScreen::TapInStep(Vec2 inFace) {
                                                  CallFunc::create([this] { Ear_Big_Move_Animation(); })}));
         }
         break;
-    case 15:
-        if (isPressed(sprayer)) {
-            spray->stopAllActions();
-            spray->runAction(sprayFrames());
-            spray->setOpacity(255);
-            spray->setTag(kOff);
-            select(16);
-        }
+    case Step::LeftSprayerOut:  // caught during its exit: washing once more
+        if (isPressed(sprayer)) selectStep(Step::SprayLeftEar);
         break;
-    case 17:  // caught during its exit: washing once more
-        if (isPressed(sprayer)) select(16);
-        break;
-    case 18:
+    case Step::LeftEarTap:
         if (targetZone->getBoundingBox().containsPoint(inFace)) {
             hint::stop(handHint);
-            stepIndex = 19;
-            CallSound(kSelect);
+            selectStep(Step::Wires);
             darkBackdrop->setVisible(true);
             wirePanel->setVisible(true);
             Next_Line_Joint_Process();
             hint::drag(handHint, GetPositionMinCompress(kWireHintFromC), GetPositionMinCompress(kWireHintToC), 0.6);
         }
         break;
-    case 21:
-        if (isPressed(dropBottle)) select(22);
-        break;
     default:
+        if (const ToolStep* row = toolStepWhere(&ToolStep::ready, stepIndex); row && isPressed(toolSprite(row->tool)))
+            PickUpTool(row->inUse);
         break;
+    }
+}
+
+// The hint keeps running until the tool first reaches its target.
+void EarScreen::PickUpTool(Step inUse) {
+    if (inUse == Step::SprayLeftEar) {  // the spray starts afresh
+        spray->stopAllActions();
+        spray->runAction(sprayFrames());
+        spray->setOpacity(255);
+        spray->setTag(kOff);
+    }
+    selectStep(inUse);
+    if (inUse == Step::Laser) {
+        laserOverlay->runAction(RepeatForever::create(Animate::create(
+            {"Ear_Screen_lasere_tool_2.png", "Ear_Screen_lasere_tool_3.png", "Ear_Screen_lasere_tool_1.png"}, 0.15)));
+        laserOverlay->runAction(
+            RepeatForever::create(Sequence::create({CallSoundAction("Laser_Sound.wav"), DelayTime::create(1.65)})));
     }
 }
 
@@ -730,12 +731,12 @@ void EarScreen::onTouchesMoved(const Touches& touches, Event*) {
     const Vec2 inFace = facePlate->convertToNodeSpace(world);
 
     switch (stepIndex) {
-    case 4: LaserOnWax(p, inFace); break;
-    case 7:
-    case 16: SprayOnEar(p, inFace); break;
-    case 10: ViewerOnEar(p, inFace); break;
-    case 22: DropsOnEar(p, inFace); break;
-    case 11: BallMoved(inPanel); break;
+    case Step::Laser: LaserOnWax(p, inFace); break;
+    case Step::SprayRightEar:
+    case Step::SprayLeftEar: SprayOnEar(p, inFace); break;
+    case Step::Viewer: ViewerOnEar(p, inFace); break;
+    case Step::Drops: DropsOnEar(p, inFace); break;
+    case Step::Maze: BallMoved(inPanel); break;
     default: WireMoved(inWires); break;
     }
 }
@@ -774,7 +775,7 @@ void EarScreen::LaserOnWax(Vec2 p, Vec2 inFace) {
     earWax->setOpacity(opacityPlus(earWax, -2));
 
     if (earWax->getOpacity() < 20) {  // burnt away
-        stepIndex = 5;
+        setStep(Step::LaserOut);
         earWax->setOpacity(0);
         RandomSound();
         CallPartical(GetPositionMinCompress(kRightEarBurstC), kBurst);
@@ -798,7 +799,7 @@ void EarScreen::LaserOnWax(Vec2 p, Vec2 inFace) {
 }
 
 void EarScreen::SprayOnEar(Vec2 p, Vec2 inFace) {
-    const bool right = stepIndex == 7;
+    const bool right = stepIndex == Step::SprayRightEar;
     Sprite* dirt1 = right ? rightDirt1 : leftDirt1;
     Sprite* dirt2 = right ? rightDirt2 : leftDirt2;
     Sprite* water = right ? rightWater : leftWater;
@@ -824,7 +825,7 @@ void EarScreen::SprayOnEar(Vec2 p, Vec2 inFace) {
     dirt1->setOpacity(opacityPlus(dirt1, -2));
 
     if (dirt1->getOpacity() < 40) {  // washed
-        stepIndex = right ? 8 : 17;
+        setStep(right ? Step::SprayerOut : Step::LeftSprayerOut);
         dirt1->setOpacity(0);
         dirt2->setOpacity(0);
         water->stopAllActions();
@@ -862,7 +863,7 @@ void EarScreen::ViewerOnEar(Vec2 p, Vec2 inFace) {
     viewer->setPosition(p.x - 25, p.y + 55 * minScale);
     toolZone->setPosition(inFace.x - 110, inFace.y + 165);
     if (!ToolOnTarget()) return;
-    stepIndex = 11;
+    setStep(Step::Maze);
     earInside->setVisible(true);
     darkBackdrop->setVisible(true);
     HandMoveCall();
@@ -876,7 +877,7 @@ void EarScreen::DropsOnEar(Vec2 p, Vec2 inFace) {
     if (!ToolOnTarget()) return;
     hint::stop(handHint);
     dropBottle->setPosition(GetPositionMinCompress(kBottleOverEarC));
-    stepIndex = 23;
+    setStep(Step::DropsFall);
 
     auto appear = [] {
         return Spawn::create({Show::create(), MoveTo::create(0.55, kDropEnd), ScaleTo::create(0.55, 1)});
@@ -1049,7 +1050,7 @@ void EarScreen::Next_Line_Joint_Process() {
         wireArrows[tag - 1]->runAction(RepeatForever::create(
             Sequence::create({Show::create(), FadeTo::create(1.5, 160), FadeTo::create(1.5, 255)})));
     } else if (tag == 5) {  // all four joined
-        stepIndex = 20;
+        setStep(Step::WiresClose);
         for (DrawNode* layer : lineLayers) {
             layer->clear();
             layer->setVisible(false);

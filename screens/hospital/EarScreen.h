@@ -9,6 +9,36 @@
 
 class EarScreen : public SceneLayer {
 public:
+    // The treatment's steps, numbered as the story counts them.
+    enum class Step {
+        Holders = 1,            // the holders slide in; a tap on one starts the zoom
+        RightEarZoom = 2,       // the right ear comes close
+        LaserReady = 3,         // the laser is in; a tap picks it up
+        Laser = 4,              // the laser burns the wax
+        LaserOut = 5,           // the laser leaves
+        SprayerReady = 6,
+        SprayRightEar = 7,      // the sprayer washes the right ear
+        SprayerOut = 8,
+        ViewerReady = 9,
+        Viewer = 10,            // the viewer onto the ear opens the ear inside
+        Maze = 11,              // the ball rolled to the germs
+        ZoomOut = 12,           // the right ear goes back; the holders come from the left
+        LeftHolders = 13,       // a tap on a holder starts the left ear's zoom
+        LeftEarZoom = 14,
+        LeftSprayerReady = 15,
+        SprayLeftEar = 16,
+        LeftSprayerOut = 17,
+        LeftEarTap = 18,        // a tap on the left ear opens the wire panel
+        Wires = 19,
+        WiresClose = 20,
+        DropsReady = 21,
+        Drops = 22,             // the drop bottle onto the left ear
+        DropsFall = 23,         // the redness fades
+        Done = 24,              // the holders leave, the next button pulses
+    };
+    // The tools that slide in, are picked up by a tap and dragged to an ear.
+    enum class Tool { Laser, Sprayer, Viewer, DropBottle };
+
     static engine::RefPtr<engine::Scene> createScene();
     bool init() override;
 
@@ -38,6 +68,13 @@ private:
     void buildEarInside();
     void buildWirePanel();
 
+    // The only writer of the step.
+    void setStep(Step step) { stepIndex = step; }
+    // A tap that picks a tool up: the step, and the selection sound.
+    void selectStep(Step step);
+    engine::Sprite* toolSprite(Tool tool) const;
+    void PickUpTool(Step inUse);
+
     void slideIn(engine::Sprite* tool, engine::Vec2 from, engine::Vec2 to);
     void holderTapHint();
     void toolDragHint(engine::Sprite* tool, engine::Vec2 to);
@@ -66,7 +103,7 @@ private:
     void WireEnded(engine::Vec2 w);
     void WireFinished(int wire, bool lifted);
 
-    int stepIndex = 0;
+    Step stepIndex{};
     int pathIndex = 0;
     int segmentIndex = 0;
     engine::Color4F lineColor;
