@@ -148,37 +148,29 @@ void waterReacts(Sprite* water, double settle, uint8_t shade) {
     water->runAction(Sequence::create({FadeTo::create(0.75, 230), FadeTo::create(settle, shade)}));
 }
 
-Sprite* invisibleZone(Node* parent, Vec2 at) {
-    Sprite* zone = parent->addChild(Sprite::create("Ear_Screen_girl_face_eye.png"));
-    zone->setPosition(at);
-    zone->setColor({0, 0, 0});
-    zone->setOpacity(0);
-    return zone;
-}
-
 }  // namespace
 
 RefPtr<Scene> EarScreen::createScene() { return SceneLayer::createSceneWith<EarScreen>("EarScreen"); }
 
 // --- Set-up ---------------------------------------------------------------------
+// Each row is one sprite of the layout, in the order it is built, which is also
+// the drawing order among siblings of equal order.
 
 bool EarScreen::init() {
     if (!initScreen()) return false;
     seedPraise();
     addBannerPlaceholder();
 
-    Sprite* background = addSprite(this, "Ear_Screen_onlyface_hospital_bg.png",
-                                   {winSize.width * 0.5f, winSize.height * 0.5f});
-    background->setScale(scaleX, scaleY);
+    const Vec2 centre{winSize.width * 0.5f, winSize.height * 0.5f};
+    addSprite(this, {.picture = "Ear_Screen_onlyface_hospital_bg.png", .at = centre, .scaleX = scaleX, .scaleY = scaleY});
     nextButton = addNextButton();
     backButton = addBackButton();
 
     buildFace();
     buildTools();
 
-    darkBackdrop = addSprite(this, "BlackScreen.png", {winSize.width * 0.5f, winSize.height * 0.5f});
-    darkBackdrop->setScale(scaleX, scaleY);
-    darkBackdrop->setOpacity(200);
+    darkBackdrop = addSprite(
+        this, {.picture = "BlackScreen.png", .at = centre, .scaleX = scaleX, .scaleY = scaleY, .opacity = 200});
     buildEarInside();
     buildWirePanel();
 
@@ -196,186 +188,144 @@ bool EarScreen::init() {
 }
 
 void EarScreen::buildFace() {
-    facePlate = addSprite(this, "Ear_Screen_girl_face.png", GetPositionMinCompress(kFacePlateC));
-    facePlate->setName("facePlate");
-    facePlate->setScale(minScale);
-    facePlate->setOpacity(0);
+    const float min = minScale;
+    facePlate = addSprite(this, {.picture = "Ear_Screen_girl_face.png", .at = GetPositionMinCompress(kFacePlateC),
+                                 .scaleX = min, .scaleY = min, .name = "facePlate", .opacity = 0});
+    // The face cover is drawn over the eye whites and the pupils.
+    static constexpr SpriteDef kFace[] = {
+        {.picture = "Ear_Screen_girl_body.png", .at = kBody},
+        {.picture = "Ear_Screen_girl_face_eye_white_1.png", .at = kFaceCentre},
+        {.picture = "Ear_Screen_girl_face_eye.png", .at = kLeftPupil},
+        {.picture = "Ear_Screen_girl_face_eye.png", .at = kRightPupil},
+        {.picture = "Ear_Screen_girl_face.png", .at = kFaceCentre},
+        {.picture = "Ear_Screen_closeeye2.png", .at = kFaceCentre},
+    };
+    for (const SpriteDef& row : kFace) addSprite(facePlate, row);
+    browSprite = addSprite(facePlate, {.picture = "Ear_Screen_eyebrow.png", .at = kFaceCentre});
+    lipSprite = addSprite(facePlate, {.picture = "Ear_Screen_sadlip.png", .at = kLip, .tag = 1});
 
-    addSprite(facePlate, "Ear_Screen_girl_body.png", kBody);
-    addSprite(facePlate, "Ear_Screen_girl_face_eye_white_1.png", kFaceCentre);
-    addSprite(facePlate, "Ear_Screen_girl_face_eye.png", kLeftPupil);
-    addSprite(facePlate, "Ear_Screen_girl_face_eye.png", kRightPupil);
-    addSprite(facePlate, "Ear_Screen_girl_face.png", kFaceCentre);
-    addSprite(facePlate, "Ear_Screen_closeeye2.png", kFaceCentre);
-    browSprite = addSprite(facePlate, "Ear_Screen_eyebrow.png", kFaceCentre);
-    lipSprite = addSprite(facePlate, "Ear_Screen_sadlip.png", kLip);
-    lipSprite->setTag(1);
+    leftEar = addSprite(facePlate, {.picture = "Ear_Screen_big_ear_left.png", .at = kLeftEarSmall, .scaleX = kSmallEar,
+                                    .scaleY = kSmallEar, .anchor = {1, 0.5f}, .tag = 1, .name = "leftEar"});
+    redness = addSprite(leftEar, {.picture = "Ear_Screen_redish.png", .at = kRedness});
+    earLine = addSprite(leftEar, {.picture = "Ear_Screen_JointLine_Samll.png", .at = kEarLine, .scaleX = 0.9f,
+                                  .scaleY = 0.9f});
+    leftDirt2 = addSprite(leftEar, {.picture = "Ear_Screen_dirt_2.png", .at = kLeftDirt2, .flipX = true});
+    leftDirt1 = addSprite(leftEar, {.picture = "Ear_Screen_dirt_1.png", .at = kLeftDirt1, .scaleX = 0.7f,
+                                    .scaleY = 0.7f, .flipX = true});
+    leftWater = addSprite(leftEar, {.picture = "Ear_Screen_earwater.png", .at = kLeftWater, .flipX = true,
+                                    .opacity = 0});
+    addSprite(leftEar, {.picture = "Ear_Screen_big_ear_left_UppertPart.png", .at = kEarRim});
 
-    leftEar = addSprite(facePlate, "Ear_Screen_big_ear_left.png", kLeftEarSmall);
-    leftEar->setName("leftEar");
-    leftEar->setScale(kSmallEar);
-    leftEar->setAnchorPoint({1, 0.5f});
-    leftEar->setTag(1);
-    redness = addSprite(leftEar, "Ear_Screen_redish.png", kRedness);
-    earLine = addSprite(leftEar, "Ear_Screen_JointLine_Samll.png", kEarLine);
-    earLine->setScale(0.9f);
-    leftDirt2 = addSprite(leftEar, "Ear_Screen_dirt_2.png", kLeftDirt2);
-    leftDirt2->setFlippedX(true);
-    leftDirt1 = addSprite(leftEar, "Ear_Screen_dirt_1.png", kLeftDirt1);
-    leftDirt1->setScale(0.7f);
-    leftDirt1->setFlippedX(true);
-    leftWater = addSprite(leftEar, "Ear_Screen_earwater.png", kLeftWater);
-    leftWater->setFlippedX(true);
-    leftWater->setOpacity(0);
-    addSprite(leftEar, "Ear_Screen_big_ear_left_UppertPart.png", kEarRim);
+    // The right ear's dirt waits at scale 0 for the first zoom.
+    rightEar = addSprite(facePlate, {.picture = "Ear_Screen_big_ear_left.png", .at = kRightEarSmall,
+                                     .scaleX = kSmallEar, .scaleY = kSmallEar, .anchor = {0, 0.5f}, .flipX = true,
+                                     .tag = 1, .name = "rightEar"});
+    earGerm5 = addSprite(rightEar, {.picture = "Mouth_Screen_germs_5_01.png", .at = kEarGerm5});
+    earGerm2 = addSprite(rightEar, {.picture = "Mouth_Screen_germs_2_01.png", .at = kEarGerm2, .scaleX = 0.85f,
+                                    .scaleY = 0.85f});
+    rightDirt2 = addSprite(rightEar, {.picture = "Ear_Screen_dirt_2.png", .at = kRightDirt2, .scaleX = 0,
+                                      .scaleY = 0, .opacity = 254});
+    rightDirt1 = addSprite(rightEar, {.picture = "Ear_Screen_dirt_1.png", .at = kRightDirt1, .scaleX = 0,
+                                      .scaleY = 0, .opacity = 254});
+    earWax = addSprite(rightEar, {.picture = "Ear_Screen_dirt_3_1.png", .at = kEarWax, .scaleX = 0.8f,
+                                  .scaleY = 0.8f, .opacity = 170});
+    rightWater = addSprite(rightEar, {.picture = "Ear_Screen_earwater.png", .at = kRightWater, .opacity = 0});
+    addSprite(rightEar, {.picture = "Ear_Screen_big_ear_left_UppertPart.png", .at = kEarRim, .flipX = true});
 
-    rightEar = addSprite(facePlate, "Ear_Screen_big_ear_left.png", kRightEarSmall);
-    rightEar->setName("rightEar");
-    rightEar->setScale(kSmallEar);
-    rightEar->setAnchorPoint({0, 0.5f});
-    rightEar->setFlippedX(true);
-    rightEar->setTag(1);
-    earGerm5 = addSprite(rightEar, "Mouth_Screen_germs_5_01.png", kEarGerm5);
     earGerm5->runAction(RepeatForever::create(Sequence::create({germ5Frames(), DelayTime::create(0.25)})));
-    earGerm2 = addSprite(rightEar, "Mouth_Screen_germs_2_01.png", kEarGerm2);
-    earGerm2->setScale(0.85f);
     earGerm2->runAction(RepeatForever::create(Sequence::create({germ2Frames(), DelayTime::create(0.45)})));
-    // The dirt waits at scale 0 for the first zoom.
-    rightDirt2 = addSprite(rightEar, "Ear_Screen_dirt_2.png", kRightDirt2);
-    rightDirt2->setScale(0);
-    rightDirt2->setOpacity(254);
-    rightDirt1 = addSprite(rightEar, "Ear_Screen_dirt_1.png", kRightDirt1);
-    rightDirt1->setScale(0);
-    rightDirt1->setOpacity(254);
-    earWax = addSprite(rightEar, "Ear_Screen_dirt_3_1.png", kEarWax);
-    earWax->setScale(0.8f);
-    earWax->setOpacity(170);
-    rightWater = addSprite(rightEar, "Ear_Screen_earwater.png", kRightWater);
-    rightWater->setOpacity(0);
-    Sprite* rightRim = addSprite(rightEar, "Ear_Screen_big_ear_left_UppertPart.png", kEarRim);
-    rightRim->setFlippedX(true);
-
     // Pain first, then calm, then the blink.
     runAction(Sequence::create({DelayTime::create(0.6), CallFunc::create([this] { Pain_Expression_Eye_Lip(); }),
                                 DelayTime::create(2.0), CallFunc::create([this] { Load_Expression_Eye_Lip(); })}));
 }
 
 void EarScreen::buildTools() {
-    handHint = addSprite(this, "Hand1_1.png", GetPositionMinCompress(kHandParkedC), kTopZ);
-    handHint->setName("handHint");
-    handHint->setScale(minScale);
-
-    holderA = addSprite(this, "Ear_Screen_tool1.png", GetPositionMinCompress(kHolderAOffC));
-    holderA->setScale(kHolderScale * minScale);
-    holderA->setFlippedX(true);
-    holderB = addSprite(this, "Ear_Screen_tool1.png", GetPositionMinCompress(kHolderBOffC));
-    holderB->setScale(kHolderScale * minScale);
-    holderB->setFlippedX(true);
+    auto C = [this](Vec2 p) { return GetPositionMinCompress(p); };
+    const float min = minScale, holder = kHolderScale * minScale;
+    handHint = addSprite(this, {.picture = "Hand1_1.png", .at = C(kHandParkedC), .z = kTopZ, .scaleX = min,
+                                .scaleY = min, .name = "handHint"});
+    holderA = addSprite(this, {.picture = "Ear_Screen_tool1.png", .at = C(kHolderAOffC), .scaleX = holder,
+                               .scaleY = holder, .flipX = true});
+    holderB = addSprite(this, {.picture = "Ear_Screen_tool1.png", .at = C(kHolderBOffC), .scaleX = holder,
+                               .scaleY = holder, .flipX = true});
     holderB->setRotation(-70);
 
-    laser = addSprite(this, "Ear_Screen_lasere_tool_1.png", GetPositionMinCompress(kToolOffC));
-    laser->setScale(minScale);
-    laserLight = addSprite(laser, "Ear_Screen_lasere_tool_light1.png", kLaserLight);
-    laserLight->setVisible(false);
-    laserLight->setOpacity(0);
-    laserLight->setTag(kOff);
+    laser = addSprite(this, {.picture = "Ear_Screen_lasere_tool_1.png", .at = C(kToolOffC), .scaleX = min,
+                             .scaleY = min});
+    laserLight = addSprite(laser, {.picture = "Ear_Screen_lasere_tool_light1.png", .at = kLaserLight, .tag = kOff,
+                                   .hidden = true, .opacity = 0});
+    laserOverlay = addSprite(laser, {.picture = "Ear_Screen_lasere_tool_1.png", .at = kLaserOverlay});
+    sprayer = addSprite(this, {.picture = "Ear_Screen_tool4.png", .at = C(kToolOffC), .scaleX = min, .scaleY = min});
+    spray = addSprite(sprayer, {.picture = "Ear_Screen_Water_1.png", .at = kSpray, .tag = kOff, .hidden = true});
+    sprayerCover = addSprite(sprayer, {.picture = "Ear_Screen_tool4.png", .at = kSprayerCover});
+    viewer = addSprite(this, {.picture = "Ear_Screen_tool2.png", .at = C(kToolOffC), .scaleX = min, .scaleY = min});
+    dropBottle = addSprite(this, {.picture = "Ear_Screen_tool3.png", .at = C(kToolOffC), .scaleX = min,
+                                  .scaleY = min});
+    static constexpr SpriteDef kDrop{.picture = "Ear_Screen_drop.png", .at = kDropStart, .scaleX = kDropScale,
+                                     .scaleY = kDropScale, .anchor = {0.5f, 1}, .hidden = true};
+    drop1 = addSprite(dropBottle, kDrop);
+    drop2 = addSprite(dropBottle, kDrop);
+
+    // The invisible zones of the tool drags, coloured black.
+    targetZone = addSprite(facePlate, {.picture = "Ear_Screen_girl_face_eye.png", .at = kTargetRightEar,
+                                       .scaleX = 2.5f, .scaleY = 4, .name = "targetZone", .opacity = 0});
+    toolZone = addSprite(facePlate, {.picture = "Ear_Screen_girl_face_eye.png", .at = kToolZoneParked,
+                                     .name = "toolZone", .opacity = 0});
+    for (Sprite* zone : {targetZone, toolZone}) zone->setColor({0, 0, 0});
+
     laserLight->runAction(RepeatForever::create(Animate::create(
         {"Ear_Screen_lasere_tool_light1.png", "Ear_Screen_lasere_tool_light2.png", "Ear_Screen_lasere_tool_light3.png"},
         0.1)));
     laserLight->runAction(RepeatForever::create(Sequence::create(
         {FadeIn::create(0.01), DelayTime::create(0.5), FadeOut::create(0.01), DelayTime::create(0.5)})));
-    laserOverlay = addSprite(laser, "Ear_Screen_lasere_tool_1.png", kLaserOverlay);
-
-    sprayer = addSprite(this, "Ear_Screen_tool4.png", GetPositionMinCompress(kToolOffC));
-    sprayer->setScale(minScale);
-    spray = addSprite(sprayer, "Ear_Screen_Water_1.png", kSpray);
-    spray->setVisible(false);
-    spray->setTag(kOff);
     spray->runAction(sprayFrames());
-    sprayerCover = addSprite(sprayer, "Ear_Screen_tool4.png", kSprayerCover);
-
-    viewer = addSprite(this, "Ear_Screen_tool2.png", GetPositionMinCompress(kToolOffC));
-    viewer->setScale(minScale);
-
-    dropBottle = addSprite(this, "Ear_Screen_tool3.png", GetPositionMinCompress(kToolOffC));
-    dropBottle->setScale(minScale);
-    for (Sprite** drop : {&drop1, &drop2}) {
-        *drop = addSprite(dropBottle, "Ear_Screen_drop.png", kDropStart);
-        (*drop)->setScale(kDropScale);
-        (*drop)->setAnchorPoint({0.5f, 1});
-        (*drop)->setVisible(false);
-    }
-
-    targetZone = invisibleZone(facePlate, kTargetRightEar);
-    targetZone->setName("targetZone");
-    targetZone->setScale(2.5f, 4);
-    toolZone = invisibleZone(facePlate, kToolZoneParked);
-    toolZone->setName("toolZone");
 }
 
 void EarScreen::buildEarInside() {
-    earInside = addSprite(this, "Ear_Screen_earprocess1.png", GetPositionMinCompress(kPanelC));
-    earInside->setName("earInside");
-    earInside->setScale(minScale);
+    earInside = addSprite(this, {.picture = "Ear_Screen_earprocess1.png", .at = GetPositionMinCompress(kPanelC),
+                                 .scaleX = minScale, .scaleY = minScale, .name = "earInside"});
+    skipButton = addSprite(earInside, {.picture = "Skip_button.png", .at = kSkip});
+    Sprite* arrow = addSprite(earInside, {.picture = "Ear_Screen_earprocess1_arrow.png", .at = kPanelArrow,
+                                          .opacity = 120});
+    ball = addSprite(earInside, {.picture = "Ear_Screen_ball.png", .at = kBallHome, .z = 2, .scaleX = 0.825f,
+                                 .scaleY = 0.825f, .tag = kResting, .name = "ball"});
+    panelGerm5 = addSprite(earInside, {.picture = "Mouth_Screen_germs_5_01.png", .at = kPanelGerm5, .scaleX = 0.6f,
+                                       .scaleY = 0.6f, .tag = kReachable});
+    panelGerm2 = addSprite(earInside, {.picture = "Mouth_Screen_germs_2_01.png", .at = kPanelGerm2, .scaleX = 0.6f,
+                                       .scaleY = 0.6f, .tag = kWaiting});
+    ballProbe = addSprite(earInside, {.picture = "Ear_Screen_ball.png", .at = kBallHome, .scaleX = 0.7f,
+                                      .scaleY = 0.7f, .name = "ballProbe", .opacity = 0});
+    ballProbe->setColor({0, 0, 0});
+    for (int i = 0; i < 6; ++i) {
+        const std::string picture = "Dummy_Line_" + std::to_string(i + 1) + ".png";
+        pathZones[i] = addSprite(earInside, {.picture = picture.c_str(), .at = kPathZones[i], .opacity = 0});
+    }
+    pathIndex = -1;
 
-    skipButton = addSprite(earInside, "Skip_button.png", kSkip);
     skipButton->runAction(RepeatForever::create(Sequence::create(
         {ScaleTo::create(1.0, 0.85f), ScaleTo::create(1.0, 1), ScaleTo::create(1.0, 0.85f), ScaleTo::create(1.0, 1),
          DelayTime::create(1.5)})));
-    Sprite* arrow = addSprite(earInside, "Ear_Screen_earprocess1_arrow.png", kPanelArrow);
-    arrow->setOpacity(120);
     arrow->runAction(RepeatForever::create(
         Sequence::create({FadeTo::create(2.0, 70), DelayTime::create(0.25), FadeTo::create(2.0, 150)})));
-
-    ball = addSprite(earInside, "Ear_Screen_ball.png", kBallHome, 2);
-    ball->setName("ball");
-    ball->setScale(0.825f);
-    ball->setTag(kResting);
-
-    panelGerm5 = addSprite(earInside, "Mouth_Screen_germs_5_01.png", kPanelGerm5);
-    panelGerm5->setScale(0.6f);
-    panelGerm5->setTag(kReachable);
     panelGerm5->runAction(RepeatForever::create(Sequence::create({germ5Frames(), DelayTime::create(0.25)})));
     panelGerm5->runAction(RepeatForever::create(Sequence::create(
         {ScaleTo::create(1.0, 0.6f, 0.5f), ScaleTo::create(1.0, 0.5f, 0.6f), ScaleTo::create(1.0, 0.6f)})));
-    panelGerm2 = addSprite(earInside, "Mouth_Screen_germs_2_01.png", kPanelGerm2);
-    panelGerm2->setScale(0.6f);
-    panelGerm2->setTag(kWaiting);
     panelGerm2->runAction(RepeatForever::create(Sequence::create({germ2Frames(), DelayTime::create(0.25)})));
     panelGerm2->runAction(RepeatForever::create(
         Sequence::create({ScaleTo::create(1.0, 0.5f, 0.6f), ScaleTo::create(1.0, 0.6f, 0.5f),
                           ScaleTo::create(1.0, 0.6f), DelayTime::create(0.25)})));
-
-    ballProbe = addSprite(earInside, "Ear_Screen_ball.png", kBallHome);
-    ballProbe->setName("ballProbe");
-    ballProbe->setScale(0.7f);
-    ballProbe->setColor({0, 0, 0});
-    ballProbe->setOpacity(0);
-
-    for (int i = 0; i < 6; ++i) {
-        const std::string picture = "Dummy_Line_" + std::to_string(i + 1) + ".png";
-        pathZones[i] = addSprite(earInside, picture.c_str(), kPathZones[i]);
-        pathZones[i]->setOpacity(0);
-    }
-    pathIndex = -1;
 }
 
 void EarScreen::buildWirePanel() {
-    wirePanel = addSprite(this, "Ear_Screen_2.png", GetPositionMinCompress(kPanelC));
-    wirePanel->setName("wirePanel");
-    wirePanel->setScale(minScale);
-    wirePanel->setTag(1);
-
+    wirePanel = addSprite(this, {.picture = "Ear_Screen_2.png", .at = GetPositionMinCompress(kPanelC),
+                                 .scaleX = minScale, .scaleY = minScale, .tag = 1, .name = "wirePanel"});
     for (int i = 0; i < kWires; ++i) {
         const WireLayout& w = kWireLayout[i];
-        wires[i] = addSprite(wirePanel, w.picture, w.at);
-        wireArrows[i] = addSprite(wirePanel, w.arrow, w.arrowAt);
-        wireArrows[i]->setVisible(false);
-        for (int k = 0; k < w.markerCount; ++k) {
-            markers[i][k] = addSprite(wirePanel, kMarker, w.markers[k], 2);
-            markers[i][k]->setTag(k == 0 ? kStrokeStart : kMarkerOther);
-            markers[i][k]->setVisible(false);
-        }
+        wires[i] = addSprite(wirePanel, {.picture = w.picture, .at = w.at});
+        wireArrows[i] = addSprite(wirePanel, {.picture = w.arrow, .at = w.arrowAt, .hidden = true});
+        for (int k = 0; k < w.markerCount; ++k)
+            markers[i][k] = addSprite(wirePanel, {.picture = kMarker, .at = w.markers[k], .z = 2,
+                                                  .tag = k == 0 ? kStrokeStart : kMarkerOther, .hidden = true});
     }
 
     lineColor = {1, 1, 1, 1};
