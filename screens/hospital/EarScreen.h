@@ -3,7 +3,8 @@
 // the wax away, a sprayer washes the ear, a viewer opens the ear inside, where
 // a ball is rolled along its passages to two germs; the left ear zooms in, is
 // washed, its broken wires are joined on a wire panel and it gets drops. Then
-// the tools leave and the next button pulses.
+// the tools leave and the next button pulses. One class in several files, one
+// for each part of the screen.
 #include "engine/scene/DrawNode.h"
 #include "screens/common/SceneLayer.h"
 
@@ -42,19 +43,21 @@ public:
     static engine::RefPtr<engine::Scene> createScene();
     bool init() override;
 
-    // The face.
+    // The face (EarScreen.cpp).
     void Load_Expression_Eye_Lip();
     void Pain_Expression_Eye_Lip();
     void Normal_Expression_Eye_Lip();
 
-    // The step machine.
+    // The step machine (EarSteps.cpp).
     void Load_Tools_Call();
     void HandMoveCall();
     void Ear_Big_Move_Animation();
+    // The germ maze's end (EarMaze.cpp) and the wire panel's next wire (EarWires.cpp).
     void Alert_JumsKill_Process();
     void Next_Line_Joint_Process();
 
 protected:
+    // Each hands its step's part to the tools, the maze or the wires (EarSteps.cpp).
     void onTouchesBegan(const engine::Touches& touches, engine::Event* event) override;
     void onTouchesMoved(const engine::Touches& touches, engine::Event* event) override;
     void onTouchesEnded(const engine::Touches& touches, engine::Event* event) override;
@@ -63,38 +66,42 @@ protected:
 private:
     static constexpr int kWires = 4;
 
+    // Set-up (EarScreen.cpp).
     void buildFace();
     void buildTools();
-    void buildEarInside();
-    void buildWirePanel();
 
-    // The only writer of the step.
+    // The step machine (EarSteps.cpp). setStep is the only writer of the step.
     void setStep(Step step) { stepIndex = step; }
     // A tap that picks a tool up: the step, and the selection sound.
     void selectStep(Step step);
     engine::Sprite* toolSprite(Tool tool) const;
-    void PickUpTool(Step inUse);
-
     void slideIn(engine::Sprite* tool, engine::Vec2 from, engine::Vec2 to);
     void holderTapHint();
+    void holdersFrame(engine::Vec2 aC, engine::Vec2 bC);
+    void holdersLeave(engine::Vec2 aAsideC, engine::Vec2 aGoneC, engine::Vec2 bAsideC, engine::Vec2 bGoneC,
+                      engine::ActionPtr afterA = nullptr);
+    engine::ActionPtr cryingZoom(engine::Vec2 to, float scale);
     void toolDragHint(engine::Sprite* tool, engine::Vec2 to);
-
-    // Touches, by step.
     void TapInStep(engine::Vec2 inFace);
+    void PickUpTool(Step inUse);
+
+    // The tool drags (EarToolDrags.cpp).
+    bool ToolOnTarget() const;
     void LaserOnWax(engine::Vec2 p, engine::Vec2 inFace);
     void SprayOnEar(engine::Vec2 p, engine::Vec2 inFace);
     void ViewerOnEar(engine::Vec2 p, engine::Vec2 inFace);
     void DropsOnEar(engine::Vec2 p, engine::Vec2 inFace);
-    bool ToolOnTarget() const;
 
-    // The ear inside.
+    // The germ maze inside the right ear (EarMaze.cpp).
+    void buildEarInside();
     void EarInsideBegan(engine::Vec2 inPanel);
     void BallMoved(engine::Vec2 inPanel);
     void BallLetGo();
     void WrongPath();
     void GermDies(engine::Sprite* germ, bool firstGerm);
 
-    // The wire panel.
+    // The wire panel (EarWires.cpp).
+    void buildWirePanel();
     int currentWire() const;
     engine::Vec2 markerPoint(int wire, int marker) const;
     void drawSegment(int wire, int segment);
