@@ -1,7 +1,8 @@
 # Runs one scenario script with its trace kept, then looks for the lines of
 # its .expect file in the trace, in their order, each after the one before.
 # An expected line that starts with a digit carries its time and must match a
-# trace line whole; any other is matched against the text after the time.
+# trace line whole; any other is matched against the text after the time. An
+# expected line without an effect id ("id=N") matches whatever id the trace has.
 # Blank lines and lines starting with "#" are comments.
 string(REPLACE "|" ";" args "${ARGS}")
 get_filename_component(dir ${TRACE} DIRECTORY)
@@ -24,12 +25,19 @@ foreach(want ${expected})
   if(want MATCHES "^[0-9]")
     set(whole TRUE)
   endif()
+  set(anyId TRUE)
+  if(want MATCHES " id=[0-9]+$")
+    set(anyId FALSE)
+  endif()
   set(found FALSE)
   while(at LESS count)
     list(GET trace ${at} line)
     math(EXPR at "${at} + 1")
     if(NOT whole)
       string(REGEX REPLACE "^[0-9.]+ " "" line "${line}")
+    endif()
+    if(anyId)
+      string(REGEX REPLACE " id=[0-9]+$" "" line "${line}")
     endif()
     if(line STREQUAL want)
       set(found TRUE)
