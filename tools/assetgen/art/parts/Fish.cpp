@@ -318,7 +318,7 @@ ASSETGEN_PART(ribbon, "fill mark=check|cross: a ribbon banner with a big mark in
     }
 }
 
-ASSETGEN_PART(hippo, "a friendly purple hippo's head") {
+ASSETGEN_PART(hippo, "mood=smile|sad: a friendly purple hippo's head") {
     double w = p.w, h = p.h, lw = p.num("lw", 4);
     Colour skin{0.68, 0.62, 0.88, 1};
     for (double k : {0.25, 0.75}) {
@@ -338,8 +338,16 @@ ASSETGEN_PART(hippo, "a friendly purple hippo's head") {
         c.fillStroke({0.1, 0.1, 0.15, 1}, {}, 0);
     }
     cairo_new_path(c.cr());
-    cairo_arc(c.cr(), w / 2, h * 0.72, w * 0.16, M_PI * 0.2, M_PI * 0.8);
-    c.stroke(Style::outline(skin), lw);
+    if (p.str("mood", "smile") == "sad") {
+        cairo_arc(c.cr(), w / 2, h * 0.9, w * 0.14, M_PI * 1.2, M_PI * 1.8);
+        c.stroke(Style::outline(skin), lw);
+        cairo_new_path(c.cr());
+        c.blob({{w * 0.3, h * 0.42}, {w * 0.33, h * 0.5}, {w * 0.3, h * 0.53}, {w * 0.27, h * 0.5}});
+        c.fillStroke({0.45, 0.7, 1, 1}, {0.2, 0.4, 0.7, 1}, 1.5);
+    } else {
+        cairo_arc(c.cr(), w / 2, h * 0.72, w * 0.16, M_PI * 0.2, M_PI * 0.8);
+        c.stroke(Style::outline(skin), lw);
+    }
     cairo_new_path(c.cr());
 }
 
