@@ -4,6 +4,7 @@
 
 #include "engine/action/Action.h"
 #include "engine/base/Trace.h"
+#include "engine/platform/headless/OffscreenView.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Sprite.h"
 
