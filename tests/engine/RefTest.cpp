@@ -68,14 +68,14 @@ TEST_F(RefTest, WeakPointerIsValidWhileTheNodeLivesAndNullOnceItIsReleased) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Node* parent = scene->addChild(Node::create());
+        WeakPtr<Node> parent = scene->addChild(Node::create());
         Sprite* node = parent->addChild(Sprite::create("none.png"));
         WeakPtr<Sprite> weak = node;
         WeakPtr<Node> asNode = weak.get();
         run(0.1);
         ASSERT_EQ(weak.get(), node);
         RefPtr<Node> keep;
-        c.remove(parent, node, keep);
+        c.remove(parent.get(), node, keep);
         // Whatever happened, the node is there until the frame's releases.
         EXPECT_EQ(weak.get(), node);
         run(0.1);
@@ -88,7 +88,7 @@ TEST_F(RefTest, WeakPointerIsValidWhileTheNodeLivesAndNullOnceItIsReleased) {
 
         // And it goes once nothing holds it any more.
         keep = nullptr;
-        parent->removeFromParent();
+        if (parent) parent->removeFromParent();
         if (weak && weak->getParent()) weak->removeFromParent();
         run(0.1);
         EXPECT_EQ(weak.get(), nullptr);
