@@ -5,7 +5,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "engine/platform/headless/NullAudio.h"
+#include "engine/platform/headless/NullAudio.h"  // the backend until one is set
 #include "engine/runtime/AudioBackend.h"
 
 namespace engine {
