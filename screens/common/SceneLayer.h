@@ -111,7 +111,7 @@ protected:
     float scaleX = 0, scaleY = 0, minScale = 0, meanScale = 0;
     engine::Vec2 touchPoint;
     int praiseIndex = 0;
-    engine::ParticleSystem* particle = nullptr;  // the latest; not owned, may be gone
+    engine::WeakPtr<engine::ParticleSystem> particle;  // the latest; null once it is gone
     engine::TouchAllAtOnceListener* touchListener = nullptr;
 
 private:
