@@ -152,7 +152,7 @@ ASSETGEN_PART(brows, "mood=worried|squeeze col: a pair of eyebrows across the bo
     }
 }
 
-ASSETGEN_PART(lids, "skin eyes=x,y,rx,ry,... drop=0..1: upper eyelids come down over each eye by `drop`") {
+ASSETGEN_PART(eyelids, "skin eyes=x,y,rx,ry,... drop=0..1: upper eyelids come down over each eye by `drop`") {
     double lw = p.num("lw", 4);
     Colour skin = p.colour("skin", kSkin);
     std::vector<double> e = p.list("eyes");
@@ -508,7 +508,7 @@ ASSETGEN_PART(ponytail, "hair sway=dx: long hair hanging from the top of the box
     }
 }
 
-ASSETGEN_PART(ribbon, "fill: a ribbon bow, the box's own") {
+ASSETGEN_PART(hairbow, "fill: a ribbon bow, the box's own") {
     double w = p.w, h = p.h, lw = p.num("lw", Style::line(w, h));
     Colour fill = p.colour("fill", {1, 0.5, 0.65, 1});
     double cx = w / 2, cy = h / 2;
@@ -533,7 +533,7 @@ ASSETGEN_PART(flower, "fill heart: a small five-petal flower") {
     c.fillStroke(p.colour("heart", {1, 0.85, 0.3, 1}), Style::outline(fill), lw);
 }
 
-ASSETGEN_PART(leg, "skin shoe sock top: a leg hanging down the box, its shoe at the bottom") {
+ASSETGEN_PART(limb, "skin shoe sock top: a leg hanging down the box, its shoe at the bottom") {
     double w = p.w, h = p.h, lw = p.num("lw", Style::line(w, h));
     Colour skin = p.colour("skin", kSkin);
     Colour shoe = p.colour("shoe", {0.75, 0.2, 0.3, 1});

@@ -152,7 +152,7 @@ ASSETGEN_PART(quilt, "fill pattern=#colour top (px) bump=0..1 hem: a blanket who
     outlineFill(c, hem, lw * 0.8);
 }
 
-ASSETGEN_PART(board, "fill r grain=0|1: a wooden board, the box's own, with a little grain") {
+ASSETGEN_PART(plank, "fill r grain=0|1: a wooden board, the box's own, with a little grain") {
     double w = p.w, h = p.h, lw = p.num("lw", 5);
     Colour fill = col(p, "fill", {0.78, 0.52, 0.32, 1});
     c.roundRect(lw / 2, lw / 2, w - lw, h - lw, p.num("r", 12));
