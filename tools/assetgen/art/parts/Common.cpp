@@ -74,15 +74,15 @@ ASSETGEN_PART(button, "symbol=back|next|play|star|apps|phone|cross|none fill: a 
     }
 }
 
-ASSETGEN_PART(hand, "tip=x,y dir=DEG skin: a pointing hand whose fingertip is at tip, the arm away from it "
+ASSETGEN_PART(hand, "tip=x,y dir=DEG size skin: a pointing hand whose fingertip is at tip, the arm away from it "
                     "(dir: the way the finger points, 0 up, clockwise)") {
     std::vector<Point> tipAt = p.points("tip");
     Point tip = tipAt.empty() ? Point{p.w * 0.3, p.h * 0.05} : tipAt.front();
     double dir = p.num("dir", -20);
     Colour skin = p.colour("skin", {1.0, 0.85, 0.72, 1});
     Colour line = Style::outline(skin);
-    double size = std::min(p.w, p.h);
-    double lw = p.num("lw", Style::line(p.w, p.h));
+    double size = p.num("size", std::min(p.w, p.h));  // the hand's own size, so a margin can lie around it
+    double lw = p.num("lw", Style::line(size, size));
     double fw = size * 0.16;  // finger width
     Turned t(c, tip.x, tip.y, dir);
     // In this frame the fingertip is at (0, 0) and the hand lies below it (y down).

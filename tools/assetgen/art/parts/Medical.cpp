@@ -86,7 +86,7 @@ ASSETGEN_PART(stethoscope, "chest=x,y r tube: a stethoscope: ear pieces at the t
         cairo_curve_to(cr, ex, h * 0.25, yPoint.x + (ex - yPoint.x) * 0.3, yPoint.y - h * 0.05, yPoint.x, yPoint.y);
         c.stroke({0.6, 0.62, 0.7, 1}, lw * 1.6);
         strokeOnly(c, {0.75, 0.78, 0.85, 1}, lw);
-        c.ellipse(ex, h * 0.07, lw * 1.2, lw * 1.2);
+        c.ellipse(ex, h * 0.07, lw * 1.6, lw * 1.6);
         outlined(c, {0.25, 0.25, 0.3, 1}, lw * 0.5);
     }
     // The tube loops down and round to the chest piece.
