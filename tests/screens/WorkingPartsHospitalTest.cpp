@@ -161,6 +161,21 @@ std::string ballRun(Vec2 germ) {
     return "down 843 255\n" + strokeThrough(path, 8) + "up " + xy(path.back()) + "\n";
 }
 
+// Each wire joined marker to marker, in the panel at (157, 0).
+std::string wireStrokes() {
+    const std::vector<std::vector<Vec2>> wires = {{{202, 427}, {332, 427}, {332, 253}, {427, 254}},
+                                                  {{327, 153}, {456, 153}, {458, 381}, {637, 382}},
+                                                  {{198, 245}, {320, 244}, {320, 438}, {466, 437}},
+                                                  {{168, 98}, {572, 98}}};
+    std::string out;
+    for (const auto& markers : wires) {
+        std::vector<Vec2> path;
+        for (Vec2 m : markers) path.push_back({m.x + 157, m.y});
+        out += "down " + xy(path.front()) + "\n" + strokeThrough(path, 10) + "up " + xy(path.back()) + "\nwait 2.5\n";
+    }
+    return out + "wait 2";
+}
+
 void playEarTo(Game& game, EarStage stage) {
     const std::vector<std::pair<EarStage, std::string>> stages = {
         {EarStage::Holders, "wait 1.5"},
@@ -172,6 +187,7 @@ void playEarTo(Game& game, EarStage stage) {
         {EarStage::LeftSprayer, "tapsprite Ear_Screen_tool1.png\nwait 3.5"},
         {EarStage::LeftTap, "tapsprite Ear_Screen_tool4.png\ndrag 481 138 479 136 2.8\nwait 2"},
         {EarStage::Wires, "tap 341 173\nwait 0.5"},
+        {EarStage::Drops, wireStrokes()},
     };
     for (const auto& [s, script] : stages) {
         game.run(script);
@@ -422,12 +438,25 @@ struct HintRow {
 
 constexpr Vec2 kHand1Tip{12, 118}, kHand11Tip{40, 42}, kHand1_1Tip{12, 104};
 
+// Not here: the hints whose hand stands elsewhere from what it shows than the
+// rest of its picture's hints, so its fingertip passes beside it: the
+// stethoscope's points (the hand sits on them), the ear's ball and first wire.
+
 const std::vector<HintRow>& hintRows() {
     static const std::vector<HintRow> rows = {
         {"home: the mother's hand", "TakeMom_Screen",
          [](Game& g) { ASSERT_TRUE(waitFor(g, [&] { return named("TakeMom_Screen", "handHint")->isVisible(); }, 20)); },
          [](Game&) { return named("TakeMom_Screen", "handHint"); }, kHand1Tip,
          [](Game& g) { return windowBox(g.sprite("TakeMomScreen_Hand_2.png")); }},
+        {"home: the phone", "TakeMom_Screen",
+         [](Game& g) {
+             Sprite* hand = named("TakeMom_Screen", "handHint");
+             ASSERT_TRUE(waitFor(g, [&] { return hand->isVisible(); }, 20));
+             g.run("tapsprite TakeMomScreen_Hand_2.png");
+             ASSERT_TRUE(waitFor(g, [&] { return hand->isVisible(); }, 15));
+         },
+         [](Game&) { return named("TakeMom_Screen", "handHint"); }, kHand1Tip,
+         [](Game&) { return windowBox(named("TakeMom_Screen", "phone")); }},
         {"ambulance: the doors", "Ambulance_Hospital", [](Game& g) { g.run("wait 3.1"); },
          [](Game& g) { return g.sprite("Hand1_1.png"); }, kHand1_1Tip,
          [](Game& g) { return windowBox(g.sprite("DummyLeft.png", 1)); }},
@@ -457,6 +486,13 @@ const std::vector<HintRow>& hintRows() {
          [](Game&) { return onBed("handHint"); }, kHand1Tip, [](Game&) { return windowBox(onBed("indicator")); }},
         {"check-up: the syrup bottle", kCheckup, [](Game& g) { playCheckupTo(g, 20); },
          [](Game&) { return onBed("handHint"); }, kHand1Tip, [](Game&) { return windowBox(onBed("syrupBottle")); }},
+        {"check-up: the mirror's first point", kCheckup, [](Game& g) { playCheckupTo(g, 24); },
+         [](Game&) { return onBed("handHint"); }, kHand1Tip, [](Game&) { return windowBox(onBed("indicator")); }},
+        {"check-up: the spoon", kCheckup, [](Game& g) { playCheckupTo(g, 2300); ASSERT_TRUE(hintShown(g)); },
+         [](Game&) { return onBed("handHint"); }, kHand1Tip, [](Game&) { return windowBox(onBed("spoon")); }},
+        {"ear: the drop bottle", kEar, [](Game& g) { playEarTo(g, EarStage::Drops); },
+         [](Game&) { return earNamed("handHint"); }, kHand1_1Tip,
+         [](Game& g) { return windowBox(g.sprite("Ear_Screen_tool3.png")); }},
         {"ear: the holders", kEar, [](Game& g) { playEarTo(g, EarStage::Holders); },
          [](Game&) { return earNamed("handHint"); }, kHand1_1Tip,
          [](Game& g) { return windowBox(g.sprite("Ear_Screen_tool1.png", 1)); }},
