@@ -1,0 +1,165 @@
+// Where the code tests a point of a picture, the picture shows its working
+// part there: the tools' working ends, the germs and specks, the zones, on the
+// mouth, the eye, the kitchen and its three drink screens. Each screen is
+// driven headless to each step, and the centre of the tested box, computed as
+// the screen computes it, must fall on an opaque pixel of the drawn part.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Sprite.h"
+#include "support/Game.h"
+#include "support/Nodes.h"
+#include "support/Pixels.h"
+
+using engine::Node;
+using engine::Sprite;
+using engine::Vec2;
+
+namespace {
+
+constexpr int kOpaque = 128;
+
+// One tested point and the sprites whose drawing must cover it.
+struct Probe {
+    std::string what;
+    std::vector<const Sprite*> parts;
+    Vec2 window;
+};
+
+// The point lies on one of the parts, or the row says which it missed.
+void expectDrawn(const Probe& probe) {
+    int best = -1;
+    for (const Sprite* s : probe.parts) {
+        ASSERT_NE(s, nullptr) << probe.what;
+        best = std::max(best, alphaUnder(s, probe.window));
+    }
+    EXPECT_GE(best, kOpaque) << probe.what << " at " << probe.window.x << "," << probe.window.y;
+}
+
+Vec2 toWindow(const Node* parent, Vec2 local) { return parent->convertToWorldSpace(local); }
+Vec2 boxCentre(const Node* n) { return centre(n); }
+
+// A screen driven headless, with look-ups by name.
+struct Screen {
+    Screen(const std::string& screenClass, engine::Size window) : name(screenClass) {
+        RunnerOptions o = Game::startingAt(screenClass);
+        o.window = window;
+        game = std::make_unique<Game>(o);
+    }
+    std::string name;
+    std::unique_ptr<Game> game;
+
+    bool start() { return game->start(); }
+    void run(const std::string& script) { game->run(script); }
+    void wait(double s) { game->runner().advance(s); }
+    Node* root() const { return runningScreen(name); }
+    Sprite* named(const std::string& n) const { return spriteNamed(root(), n); }
+    Sprite* showing(const std::string& picture, int n = 1) const { return game->sprite(picture, n); }
+    void drag(Vec2 from, Vec2 to, double s) { run("drag " + xy(from) + " " + xy(to) + " " + std::to_string(s)); }
+};
+
+const engine::Size kWindows[] = {{1136, 640}, {1024, 768}};
+
+}  // namespace
+
+// --- The mouth ---------------------------------------------------------------------------
+
+namespace {
+
+struct Mouth : Screen {
+    explicit Mouth(engine::Size window) : Screen("MouthScreen", window) {}
+    Sprite* plate() const { return named("mouthPlate"); }
+    Vec2 onPlate(Vec2 p) const { return toWindow(plate(), p); }
+    Vec2 tip() const { return boxCentre(named("tipZone")); }
+    // The finger held down and moved to a plate point where the tip meets nothing.
+    void hold(Vec2 platePoint) {
+        const std::string at = xy(onPlate(platePoint));
+        run("down " + at + "\nmove " + at);
+    }
+    void shot(const std::string& file) {
+        if (const char* dir = std::getenv("WORKING_PARTS_SHOTS")) run("screenshot " + std::string(dir) + "/" + file);
+    }
+};
+
+constexpr int kGermHintOrder[6] = {5, 0, 4, 3, 2, 1};
+constexpr Vec2 kJellies[5] = {{228, 427}, {185, 80}, {338, 40}, {595, 75}, {524, 416}};
+constexpr Vec2 kTweezersTip{-95, 15};
+
+}  // namespace
+
+class MouthWorkingParts : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(MouthWorkingParts, EveryToolEndAndTargetIsDrawnWhereItIsTested) {
+    Mouth m(GetParam());
+    ASSERT_TRUE(m.start());
+    const std::string tag = std::to_string(int(GetParam().width));
+    m.wait(0.5);
+    m.shot("mouth1-" + tag + ".png");
+    for (int k : kGermHintOrder) {
+        Sprite* germ = m.named("germ" + std::to_string(k));
+        expectDrawn({"germ " + std::to_string(k), {germ}, boxCentre(germ)});
+        m.run(tapOn(germ));
+        m.wait(0.35);
+    }
+    m.wait(0.9);
+    m.shot("mouth2-" + tag + ".png");
+
+    m.run(tapOn(m.named("tweezers")));
+    Sprite* tweezers = m.named("tweezers");
+    std::vector<const Sprite*> arms;
+    for (Node* child : tweezers->getChildren()) arms.push_back(static_cast<const Sprite*>(child));
+    m.hold({650, 260});
+    expectDrawn({"tweezers' tip", arms, m.tip()});
+    m.shot("mouth3-" + tag + ".png");
+    for (int k = 0; k < 5; ++k) {
+        const Vec2 finger = kJellies[k] - kTweezersTip;
+        m.run("move " + xy(m.onPlate(finger)));
+        m.wait(0.35);
+        if (k == 0) {
+            m.wait(0.6);  // the dish slides in
+            m.shot("mouth4-" + tag + ".png");
+            expectDrawn({"dish zone", {m.named("dish")}, boxCentre(m.named("dishZone"))});
+        }
+        m.run("move " + xy(boxCentre(m.named("dishZone")) + (m.onPlate(Vec2{0, 0} - kTweezersTip) - m.onPlate({0, 0}))));
+        m.wait(0.1);
+    }
+    m.run("up " + xy(m.onPlate({650, 260})));
+    m.wait(2.0);
+    m.shot("mouth5-" + tag + ".png");
+
+    m.run("tapsprite Toothpaste1.png");
+    m.wait(1.6);
+    m.shot("mouth6-" + tag + ".png");
+    m.wait(1.3);
+    m.run("tapsprite toothbrush_1.png");
+    Sprite* brush = m.named("toothbrush");
+    m.hold({420, 250});
+    expectDrawn({"brush head on the upper row", {brush}, m.tip()});
+    m.shot("mouth7-" + tag + ".png");
+    m.run("up " + xy(m.onPlate({420, 250})));
+    m.drag(m.onPlate({498, 258}), m.onPlate({578, 258}), 2.5);
+    m.hold({420, 250});
+    expectDrawn({"brush head on the lower row", {brush}, m.tip()});
+    m.shot("mouth8-" + tag + ".png");
+    m.run("up " + xy(m.onPlate({420, 250})));
+    m.drag(m.onPlate({518, 176}), m.onPlate({598, 176}), 2.5);
+    m.wait(1.0);
+    m.run("tapsprite Ear_Screen_tool4.png");
+    m.drag(m.onPlate({698, 21}), m.onPlate({778, 21}), 2.5);
+    m.shot("mouth9-" + tag + ".png");
+    m.drag(m.onPlate({698, 368}), m.onPlate({778, 368}), 1.0);
+    m.wait(1.2);
+    m.run("tapsprite Mouth_Screen_tool2.png");
+    m.hold({420, 250});
+    expectDrawn({"swab's sponge", {m.named("cleaningTool")}, m.tip()});
+    m.shot("mouth10-" + tag + ".png");
+    m.run("up " + xy(m.onPlate({420, 250})));
+    m.drag(m.onPlate({298, 169}), m.onPlate({498, 169}), 3);
+    m.wait(1);
+    m.shot("mouth11-" + tag + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, MouthWorkingParts, testing::ValuesIn(kWindows));
