@@ -48,6 +48,7 @@ struct Screen {
         RunnerOptions o = Game::startingAt(screenClass);
         o.window = window;
         game = std::make_unique<Game>(o);
+        this->window = window;
     }
     std::string name;
     std::unique_ptr<Game> game;
@@ -59,6 +60,11 @@ struct Screen {
     Sprite* named(const std::string& n) const { return spriteNamed(root(), n); }
     Sprite* showing(const std::string& picture, int n = 1) const { return game->sprite(picture, n); }
     void drag(Vec2 from, Vec2 to, double s) { run("drag " + xy(from) + " " + xy(to) + " " + std::to_string(s)); }
+    void shot(const std::string& file) {
+        if (const char* dir = std::getenv("WORKING_PARTS_SHOTS"))
+            run("screenshot " + std::string(dir) + "/" + file + "-" + std::to_string(int(window.width)) + ".png");
+    }
+    engine::Size window;
 };
 
 const engine::Size kWindows[] = {{1136, 640}, {1024, 768}};
@@ -79,9 +85,6 @@ struct Mouth : Screen {
         const std::string at = xy(onPlate(platePoint));
         run("down " + at + "\nmove " + at);
     }
-    void shot(const std::string& file) {
-        if (const char* dir = std::getenv("WORKING_PARTS_SHOTS")) run("screenshot " + std::string(dir) + "/" + file);
-    }
 };
 
 constexpr int kGermHintOrder[6] = {5, 0, 4, 3, 2, 1};
@@ -95,9 +98,8 @@ class MouthWorkingParts : public testing::TestWithParam<engine::Size> {};
 TEST_P(MouthWorkingParts, EveryToolEndAndTargetIsDrawnWhereItIsTested) {
     Mouth m(GetParam());
     ASSERT_TRUE(m.start());
-    const std::string tag = std::to_string(int(GetParam().width));
     m.wait(0.5);
-    m.shot("mouth1-" + tag + ".png");
+    m.shot("mouth1");
     for (int k : kGermHintOrder) {
         Sprite* germ = m.named("germ" + std::to_string(k));
         expectDrawn({"germ " + std::to_string(k), {germ}, boxCentre(germ)});
@@ -105,7 +107,7 @@ TEST_P(MouthWorkingParts, EveryToolEndAndTargetIsDrawnWhereItIsTested) {
         m.wait(0.35);
     }
     m.wait(0.9);
-    m.shot("mouth2-" + tag + ".png");
+    m.shot("mouth2");
 
     m.run(tapOn(m.named("tweezers")));
     Sprite* tweezers = m.named("tweezers");
@@ -113,14 +115,14 @@ TEST_P(MouthWorkingParts, EveryToolEndAndTargetIsDrawnWhereItIsTested) {
     for (Node* child : tweezers->getChildren()) arms.push_back(static_cast<const Sprite*>(child));
     m.hold({650, 260});
     expectDrawn({"tweezers' tip", arms, m.tip()});
-    m.shot("mouth3-" + tag + ".png");
+    m.shot("mouth3");
     for (int k = 0; k < 5; ++k) {
         const Vec2 finger = kJellies[k] - kTweezersTip;
         m.run("move " + xy(m.onPlate(finger)));
         m.wait(0.35);
         if (k == 0) {
             m.wait(0.6);  // the dish slides in
-            m.shot("mouth4-" + tag + ".png");
+            m.shot("mouth4");
             expectDrawn({"dish zone", {m.named("dish")}, boxCentre(m.named("dishZone"))});
         }
         m.run("move " + xy(boxCentre(m.named("dishZone")) + (m.onPlate(Vec2{0, 0} - kTweezersTip) - m.onPlate({0, 0}))));
@@ -128,38 +130,133 @@ TEST_P(MouthWorkingParts, EveryToolEndAndTargetIsDrawnWhereItIsTested) {
     }
     m.run("up " + xy(m.onPlate({650, 260})));
     m.wait(2.0);
-    m.shot("mouth5-" + tag + ".png");
+    m.shot("mouth5");
 
     m.run("tapsprite Toothpaste1.png");
     m.wait(1.6);
-    m.shot("mouth6-" + tag + ".png");
+    m.shot("mouth6");
     m.wait(1.3);
     m.run("tapsprite toothbrush_1.png");
     Sprite* brush = m.named("toothbrush");
     m.hold({420, 250});
     expectDrawn({"brush head on the upper row", {brush}, m.tip()});
-    m.shot("mouth7-" + tag + ".png");
+    m.shot("mouth7");
     m.run("up " + xy(m.onPlate({420, 250})));
     m.drag(m.onPlate({498, 258}), m.onPlate({578, 258}), 2.5);
     m.hold({420, 250});
     expectDrawn({"brush head on the lower row", {brush}, m.tip()});
-    m.shot("mouth8-" + tag + ".png");
+    m.shot("mouth8");
     m.run("up " + xy(m.onPlate({420, 250})));
     m.drag(m.onPlate({518, 176}), m.onPlate({598, 176}), 2.5);
     m.wait(1.0);
     m.run("tapsprite Ear_Screen_tool4.png");
     m.drag(m.onPlate({698, 21}), m.onPlate({778, 21}), 2.5);
-    m.shot("mouth9-" + tag + ".png");
+    m.shot("mouth9");
     m.drag(m.onPlate({698, 368}), m.onPlate({778, 368}), 1.0);
     m.wait(1.2);
     m.run("tapsprite Mouth_Screen_tool2.png");
     m.hold({420, 250});
     expectDrawn({"swab's sponge", {m.named("cleaningTool")}, m.tip()});
-    m.shot("mouth10-" + tag + ".png");
+    m.shot("mouth10");
     m.run("up " + xy(m.onPlate({420, 250})));
     m.drag(m.onPlate({298, 169}), m.onPlate({498, 169}), 3);
     m.wait(1);
-    m.shot("mouth11-" + tag + ".png");
+    m.shot("mouth11");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MouthWorkingParts, testing::ValuesIn(kWindows));
+
+// --- The eye -------------------------------------------------------------------------------
+
+namespace {
+
+struct Eye : Screen {
+    explicit Eye(engine::Size window) : Screen("EyeScreen", window) {}
+    Sprite* plate() const { return named("facePlate"); }
+    Vec2 onPlate(Vec2 p) const { return toWindow(plate(), p); }
+    Sprite* eye(int side) const { return showing("Eye_Screen_big_eye_left_1.png", side == 0 ? 1 : 3); }
+    const Sprite* toolTip() const { return spritesShowing(plate(), "Ear_Screen_girl_face_eye.png").front(); }
+    const Sprite* target(int side) const { return spritesShowing(plate(), "Eye_Screen_cryingdrop.png")[size_t(side)]; }
+    void press(Vec2 window) {
+        const std::string at = xy(window);
+        run("down " + at + "\nmove " + at);
+    }
+    void lift(Vec2 window) { run("up " + xy(window)); }
+};
+
+constexpr Vec2 kTargetAtTear[2] = {{205, 130}, {368, 130}};
+constexpr Vec2 kTargetAtEye[2] = {{205, 180}, {368, 180}};
+constexpr float kTissueTipDrop = 10, kBottleTipRise = 25;
+
+}  // namespace
+
+class EyeWorkingParts : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(EyeWorkingParts, EveryToolEndAndTargetIsDrawnWhereItIsTested) {
+    Eye m(GetParam());
+    ASSERT_TRUE(m.start());
+    m.wait(0.5);
+    m.shot("eye1");
+    for (int n = 1; n <= 2; ++n) {
+        Sprite* sw = m.showing("Eye_Screen_Switch_Off.png", 1);
+        expectDrawn({"lamp switch " + std::to_string(n), {sw}, boxCentre(sw)});
+        m.run(tapOn(sw));
+    }
+    m.wait(1.0);
+    for (int n = 1; n <= 4; ++n) {
+        Sprite* opener = m.showing("Eye_Screen_eyetool_1.png", n);
+        expectDrawn({"eye opener " + std::to_string(n), {opener}, boxCentre(opener)});
+    }
+    m.run(tapOn(m.showing("Eye_Screen_eyetool_1.png", 1)));
+    m.wait(2.6);
+    m.shot("eye2");
+
+    // The tissue: its tip on each tear.
+    m.run("tapsprite Eye_Screen_tissuepaper.png 2");
+    for (int side = 0; side < 2; ++side) {
+        const Vec2 finger = m.onPlate(kTargetAtTear[side] + Vec2{0, kTissueTipDrop});
+        m.press(finger);
+        expectDrawn({"tissue's tip", {m.named("tissue")}, boxCentre(m.toolTip())});
+        const Sprite* tear = spritesShowing(m.eye(side), "Eye_Screen_cryingdrop.png").front();
+        expectDrawn({"tear under the tissue", {tear}, boxCentre(m.target(side))});
+        if (side == 0) m.shot("eye3");
+        for (int i = 0; i < 240; ++i) m.run("move " + xy(finger + Vec2{float(i % 2), 0}));
+        m.lift(finger);
+    }
+    m.wait(0.5);
+
+    // The drops: the nozzle on each red eye.
+    m.run("tapsprite Eye_Screen_eyedrop_bottle.png 2");
+    for (int side = 0; side < 2; ++side) {
+        const Vec2 finger = m.onPlate(kTargetAtEye[side] - Vec2{0, kBottleTipRise}) + Vec2{0, 90};
+        m.press(finger);
+        expectDrawn({"eye-drop bottle's nozzle", {m.named("dropBottle")}, boxCentre(m.toolTip())});
+        if (side == 0) m.shot("eye4");
+        const Vec2 on = m.onPlate(kTargetAtEye[side] - Vec2{0, kBottleTipRise});
+        m.run("move " + xy(on));
+        m.wait(1.2);
+        if (side == 0) m.shot("eye5");
+        m.lift(on);
+        m.wait(3.5);
+    }
+
+    // The laser: each speck where the beam is tested.
+    m.run("tapsprite Eye_Screen_lasertool.png");
+    for (int k = 0; k < 6; ++k) {
+        const std::string picture = "Eye_Screen_dirt" + std::to_string(k % 3 + 1) + ".png";
+        Sprite* speck = spritesShowing(m.eye(k / 3), picture).front();
+        expectDrawn({"speck " + std::to_string(k), {speck}, boxCentre(speck)});
+        const Vec2 s = speck->getPosition();
+        const Vec2 finger = m.eye(k / 3)->convertToWorldSpace({s.x - 125, s.y - 80});
+        m.press(finger);
+        if (k == 0) m.shot("eye6");
+        m.lift(finger);
+        m.wait(0.4);
+        if (k == 0) m.shot("eye7");
+        m.wait(1.4);
+    }
+    m.wait(1.0);
+    m.shot("eye8");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EyeWorkingParts, testing::ValuesIn(kWindows));
