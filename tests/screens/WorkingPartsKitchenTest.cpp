@@ -260,3 +260,194 @@ TEST_P(EyeWorkingParts, EveryToolEndAndTargetIsDrawnWhereItIsTested) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EyeWorkingParts, testing::ValuesIn(kWindows));
+
+// --- The kitchen and its juice and syrup -----------------------------------------------------
+
+namespace {
+
+// A screen's point in one of its holders, in the window.
+Vec2 in(const Node* holder, Vec2 p) { return toWindow(holder, p); }
+
+// The holder and every sprite it carries, for a holder drawn only through its children.
+std::vector<const Sprite*> withChildren(const Sprite* holder) {
+    std::vector<const Sprite*> out{holder};
+    for (Node* child : holder->getChildren())
+        if (auto* s = dynamic_cast<const Sprite*>(child)) out.push_back(s);
+    return out;
+}
+
+struct Story : Screen {
+    explicit Story(engine::Size window) : Screen("Baby_Drink_Screen", window) {}
+    Node* running(const std::string& screenClass) const { return runningScreen(screenClass); }
+    Sprite* in(const std::string& screenClass, const std::string& n) const {
+        return spriteNamed(running(screenClass), n);
+    }
+    void tapAt(Vec2 window) { run("tap " + xy(window)); }
+    void dragAt(Vec2 from, Vec2 to) {
+        run("down " + xy(from));
+        for (int i = 1; i <= 20; ++i) run("move " + xy(from + (to - from) * (i / 20.0f)) + "\nwait " + std::to_string(kFrame));
+        run("up " + xy(to));
+    }
+};
+
+}  // namespace
+
+class KitchenWorkingParts : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(KitchenWorkingParts, EveryChoiceToolAndTargetIsDrawnWhereItIsTested) {
+    Story m(GetParam());
+    ASSERT_TRUE(m.start());
+    m.wait(1.5);
+    m.shot("kitchen1");
+    Sprite* syrupIcon = m.in("Baby_Drink_Screen", "syrupIcon");
+    Sprite* juiceIcon = m.in("Baby_Drink_Screen", "juiceIcon");
+    expectDrawn({"the syrup's choice", {syrupIcon}, boxCentre(syrupIcon)});
+    expectDrawn({"the juice's choice", {juiceIcon}, boxCentre(juiceIcon)});
+
+    // The syrup: three ingredients into the bottle, the pot's water, two shakes.
+    m.tapAt(boxCentre(syrupIcon));
+    m.wait(2.0);
+    ASSERT_NE(m.running("Baby_Drink_Making_Screen_Syrup"), nullptr);
+    m.shot("syrup1");
+    Sprite* panel = m.in("Baby_Drink_Making_Screen_Syrup", "panel");
+    Sprite* bottle = m.in("Baby_Drink_Making_Screen_Syrup", "bottle");
+    Sprite* zone = m.in("Baby_Drink_Making_Screen_Syrup", "bottleZone");
+    expectDrawn({"the bottle's mouth", withChildren(bottle), boxCentre(zone)});
+    for (const char* picture : {"Syrup_part_ginger.png", "Syrup_part_onion.png", "Syrup_part_leaf_full.png"}) {
+        Sprite* item = m.showing(picture);
+        expectDrawn({picture, {item}, boxCentre(item)});
+        m.dragAt(boxCentre(item), boxCentre(zone));
+        m.wait(0.5);
+    }
+    m.shot("syrup2");
+    Sprite* pot = m.in("Baby_Drink_Making_Screen_Syrup", "pot");
+    m.tapAt(boxCentre(pot));
+    const Vec2 potAt = pot->getPosition();
+    m.run("down " + xy(in(panel, potAt)) + "\nmove " + xy(in(panel, potAt + Vec2{0, 40})));
+    Sprite* dragZone = m.in("Baby_Drink_Making_Screen_Syrup", "dragZone");
+    expectDrawn({"the pot's spout", withChildren(pot), boxCentre(dragZone)});
+    m.shot("syrup3");
+    m.run("move " + xy(in(panel, Vec2{780, 270} - Vec2{65, 60})) + "\nup " + xy(in(panel, {715, 210})));
+    m.wait(2.0);
+    m.shot("syrup4");
+    m.wait(3.0);
+    expectDrawn({"the bottle", withChildren(bottle), boxCentre(bottle)});
+    m.tapAt(boxCentre(bottle));
+    m.wait(1.0);
+    m.tapAt(boxCentre(bottle));
+    m.wait(0.7);
+    m.shot("syrup5");
+    m.wait(1.0);
+    m.tapAt(boxCentre(bottle));
+    m.wait(2.5);
+
+    // Back in the kitchen the spoon waits.
+    ASSERT_NE(m.running("Baby_Drink_Screen"), nullptr);
+    Sprite* spoon = m.in("Baby_Drink_Screen", "spoon");
+    m.shot("kitchen2");
+    expectDrawn({"the spoon", {spoon}, boxCentre(spoon)});
+    m.tapAt(boxCentre(spoon));
+    m.wait(1.5);
+    m.shot("kitchen3");
+    m.wait(6);
+
+    // The juice: the fridge, a fruit, the blender, the glass.
+    m.tapAt(boxCentre(m.in("Baby_Drink_Screen", "juiceIcon")));
+    m.wait(2.0);
+    ASSERT_NE(m.running("Baby_Drink_Making_Screen_Juice"), nullptr);
+    m.shot("juice1");
+    Sprite* kitchen = m.in("Baby_Drink_Making_Screen_Juice", "kitchenPanel");
+    Sprite* door = m.showing("Juice_part_fridge_mirror_door.png");
+    const Vec2 handle = in(kitchen, {325, 305});
+    expectDrawn({"the fridge's handle", {door}, handle});
+    m.tapAt(handle);
+    m.wait(1.0);
+    m.shot("juice2");
+    for (const char* fruit : {"banana", "apple", "strawberry", "blueberry", "orange", "lemon"}) {
+        Sprite* bowl = m.showing(std::string("Juice_part_") + fruit + "_bowl.png");
+        expectDrawn({std::string(fruit) + " bowl", withChildren(bowl), boxCentre(bowl)});
+    }
+    m.tapAt(boxCentre(m.showing("Juice_part_orange_bowl.png")));
+    m.wait(1.2);
+    m.shot("juice3");
+    m.wait(2.2);
+    Sprite* jug = m.in("Baby_Drink_Making_Screen_Juice", "jug");
+    expectDrawn({"the jug", withChildren(jug), boxCentre(jug)});
+    m.tapAt(boxCentre(jug));
+    m.wait(0.8);
+    Sprite* pitcher = m.showing("Cake_Burrito_Water2.png");
+    expectDrawn({"the water pitcher", withChildren(pitcher), boxCentre(pitcher)});
+    m.tapAt(boxCentre(pitcher));
+    m.wait(1.5);
+    m.shot("juice4");
+    m.wait(1.8);
+    Sprite* lid = m.showing("Juice_part_juicer_top.png");
+    expectDrawn({"the lid", {lid}, boxCentre(lid)});
+    m.tapAt(boxCentre(lid));
+    m.wait(0.8);
+    Sprite* knob = m.showing("Juice_part_blender_Off.png");
+    expectDrawn({"the blender's switch", {knob}, boxCentre(knob)});
+    m.tapAt(boxCentre(knob));
+    m.wait(4.0);
+    m.shot("juice5");
+    m.wait(3.5);
+    m.shot("juice6");
+    m.tapAt(boxCentre(jug));
+    m.wait(2.5);
+    m.shot("juice7");
+    m.wait(2.5);
+    Sprite* glassTop = m.showing("Juice_part_juice_glass_uppart.png");
+    expectDrawn({"the glass's top", {glassTop}, boxCentre(glassTop)});
+    m.tapAt(boxCentre(glassTop));
+    m.wait(1.0);
+    m.shot("juice8");
+    m.wait(1.5);
+
+    // Back in the kitchen the glass waits.
+    ASSERT_NE(m.running("Baby_Drink_Screen"), nullptr);
+    Sprite* glass = m.in("Baby_Drink_Screen", "juiceGlass");
+    m.shot("kitchen4");
+    expectDrawn({"the glass of juice", withChildren(glass), boxCentre(glass)});
+    m.tapAt(boxCentre(glass));
+    m.wait(2.0);
+    m.shot("kitchen5");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, KitchenWorkingParts, testing::ValuesIn(kWindows));
+
+// --- The milk -----------------------------------------------------------------------------
+
+class MilkWorkingParts : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(MilkWorkingParts, EveryToolIsDrawnWhereItIsTapped) {
+    Screen m("Baby_Drink_Making_Screen_Milk", GetParam());
+    ASSERT_TRUE(m.start());
+    m.wait(0.5);
+    m.shot("milk1");
+    Sprite* spoon = m.named("spoon");
+    for (int scoop = 0; scoop < 3; ++scoop) {
+        expectDrawn({"the spoon", withChildren(spoon), boxCentre(spoon)});
+        m.run(tapOn(spoon));
+        m.wait(scoop == 0 ? 1.0 : 2.6);
+        if (scoop == 1) m.shot("milk2");
+    }
+    m.wait(1.0);
+    Sprite* jug = m.named("waterJug");
+    expectDrawn({"the water jug", withChildren(jug), boxCentre(jug)});
+    m.run(tapOn(jug));
+    m.wait(1.2);
+    m.shot("milk3");
+    m.wait(2.5);
+    Sprite* cap = m.named("cap");
+    expectDrawn({"the bottle's cap", {cap}, boxCentre(cap)});
+    m.run(tapOn(cap));
+    m.wait(1.8);
+    Sprite* bottle = m.showing("Milk_part_milk_bottle_front.png");
+    expectDrawn({"the bottle", withChildren(bottle), boxCentre(bottle)});
+    m.shot("milk4");
+    m.run(tapOn(bottle));
+    m.wait(1.0);
+    m.shot("milk5");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, MilkWorkingParts, testing::ValuesIn(kWindows));

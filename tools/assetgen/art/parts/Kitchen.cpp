@@ -26,7 +26,7 @@ void blush(Canvas& c, double x, double y, double r) {
     cairo_pattern_destroy(g);
 }
 
-// Boxes "x,y,w,h;..." as numbers in fours.
+// Boxes "x,y,w,h,x,y,w,h,..." as numbers in fours.
 std::vector<std::vector<double>> boxes(const Params& p, const std::string& key) {
     std::vector<std::vector<double>> out;
     std::vector<double> v = p.list(key);
@@ -122,7 +122,7 @@ ASSETGEN_PART(highchair, "fill: a baby's high chair seen from the front") {
 
 // --- The baby ------------------------------------------------------------------------------
 
-ASSETGEN_PART(babyhead, "skin hair eyes=Y fringe=Y brows=sad|none holes=x,y,w,h;... bow: a round baby head, hair on "
+ASSETGEN_PART(babyhead, "skin hair eyes=Y fringe=Y brows=sad|none holes=x,y,w,h,... bow: a round baby head, hair on "
                         "top, rosy cheeks below the eye line Y; holes are cut where eyes show through") {
     double w = p.w, h = p.h, lw = p.num("lw", 5);
     Colour skin = p.colour("skin", kSkin), hair = p.colour("hair", kHair);
@@ -168,13 +168,19 @@ ASSETGEN_PART(babyhead, "skin hair eyes=Y fringe=Y brows=sad|none holes=x,y,w,h;
     }
     // Rosy cheeks, a small nose, brows.
     double cheekY = eyes + h * 0.1;
-    blush(c, cx - w * 0.3, cheekY, w * 0.1);
-    blush(c, cx + w * 0.3, cheekY, w * 0.1);
+    cairo_save(cr);
+    c.ellipse(cx, h / 2, w / 2 - w * 0.07 - lw, h / 2 - lw * 2);
+    cairo_clip(cr);
+    blush(c, cx - w * 0.27, cheekY, w * 0.1);
+    blush(c, cx + w * 0.27, cheekY, w * 0.1);
+    cairo_restore(cr);
     double noseY = p.num("nose", eyes + h * 0.1);
-    cairo_new_path(cr);
-    cairo_arc(cr, cx, noseY, w * 0.03, 0.2, M_PI - 0.2);
-    c.stroke(Style::outline(skin), lw * 0.7);
-    cairo_new_path(cr);
+    if (noseY > 0) {  // nose=0: no nose
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, noseY, w * 0.03, 0.2, M_PI - 0.2);
+        c.stroke(Style::outline(skin), lw * 0.7);
+        cairo_new_path(cr);
+    }
     std::string brows = p.str("brows", "sad");
     if (brows == "sad") {
         double by = p.num("browy", eyes - h * 0.09), bx = p.num("browx", w * 0.17);
@@ -196,6 +202,46 @@ ASSETGEN_PART(babyhead, "skin hair eyes=Y fringe=Y brows=sad|none holes=x,y,w,h;
     for (const std::vector<double>& b : boxes(p, "holes")) {
         c.ellipse(b[0] + b[2] / 2, b[1] + b[3] / 2, b[2] / 2, b[3] / 2);
         c.stroke(kInk, lw * 0.8);
+        cairo_new_path(cr);
+    }
+}
+
+ASSETGEN_PART(lidlashes, "holes=x,y,w,h,... closed=0|1 skin: the lids and lashes over eye holes; closed shuts them") {
+    double lw = p.num("lw", 4);
+    Colour skin = p.colour("skin", kSkin);
+    bool closed = p.num("closed", 0) != 0;
+    cairo_t* cr = c.cr();
+    for (const std::vector<double>& b : boxes(p, "holes")) {
+        double x = b[0], y = b[1], w = b[2], h = b[3];
+        if (closed) {
+            c.ellipse(x + w / 2, y + h / 2, w / 2 + lw * 0.6, h / 2 + lw * 0.6);
+            c.fill(skin);
+            cairo_new_path(cr);
+            cairo_move_to(cr, x, y + h * 0.4);
+            cairo_curve_to(cr, x + w * 0.3, y + h * 1.1, x + w * 0.7, y + h * 1.1, x + w, y + h * 0.4);
+            c.stroke(kInk, lw);
+            cairo_new_path(cr);
+            for (int i = 0; i < 3; ++i) {
+                double lx = x + w * (0.3 + 0.2 * i);
+                c.polyline({{lx, y + h * 0.92}, {lx + (lx - x - w / 2) * 0.2, y + h * 1.35}});
+                c.stroke(kInk, lw * 0.7);
+            }
+            cairo_new_path(cr);
+            continue;
+        }
+        // The heavy upper lid line, lashes curling up from it.
+        cairo_save(cr);
+        cairo_translate(cr, x + w / 2, y + h / 2);
+        cairo_scale(cr, w / 2, h / 2);
+        cairo_arc(cr, 0, 0, 1, M_PI * 1.05, M_PI * 1.95);
+        cairo_restore(cr);
+        c.stroke(kInk, lw * 1.4);
+        cairo_new_path(cr);
+        for (int i = 0; i < 3; ++i) {
+            double lx = x + w * (0.28 + 0.22 * i);
+            c.polyline({{lx, y + h * 0.05}, {lx + (lx - x - w / 2) * 0.25, y - h * 0.4}});
+            c.stroke(kInk, lw * 0.7);
+        }
         cairo_new_path(cr);
     }
 }
@@ -240,21 +286,23 @@ ASSETGEN_PART(mouthmood, "mood=sad|smile|open|cry|o fill: a mouth in one mood, f
     }
 }
 
-ASSETGEN_PART(babytop, "fill neck=W: a baby's top with a round collar, the neck's skin at the top") {
+ASSETGEN_PART(babytop, "fill neck=W collar=0..1: a baby's top with a round collar at height collar, the neck's skin above") {
     double w = p.w, h = p.h, lw = p.num("lw", 5);
     Colour fill = p.colour("fill", {0.97, 0.6, 0.72, 1});
-    double neck = p.num("neck", w * 0.3);
-    c.roundRect(w / 2 - neck / 2, lw, neck, h * 0.3, neck * 0.3);
+    double neck = p.num("neck", w * 0.3), collar = h * p.num("collar", 0.2);
+    c.roundRect(w / 2 - neck / 2, lw, neck, collar + h * 0.1, neck * 0.3);
     shape(c, kSkin, lw);
-    c.blob({{w * 0.5, h * 0.16}, {w * 0.85, h * 0.2}, {w - lw, h * 0.55}, {w - lw, h - lw}, {lw, h - lw}, {lw, h * 0.55},
-            {w * 0.15, h * 0.2}});
+    double shoulder = collar - h * 0.04, side = collar + (h - collar) * 0.4;
+    c.blob({{w * 0.5, shoulder}, {w * 0.85, shoulder + h * 0.04}, {w - lw, side}, {w - lw, h - lw}, {lw, h - lw},
+            {lw, side}, {w * 0.15, shoulder + h * 0.04}});
     shape(c, fill, lw);
-    c.ellipse(w / 2, h * 0.2, neck * 0.62, h * 0.08);
+    c.ellipse(w / 2, collar, neck * 0.62, h * 0.08);
     shape(c, {1, 1, 1, 1}, lw * 0.8);
-    c.ellipse(w / 2, h * 0.2, neck * 0.45, h * 0.05);
+    c.ellipse(w / 2, collar, neck * 0.45, h * 0.05);
     c.fill(kSkin);
     cairo_new_path(c.cr());
-    for (int i = 0; i < 3; ++i) dot(c, w / 2, h * (0.4 + 0.15 * i), std::min(w, h) * 0.025, {1, 1, 1, 1});
+    for (int i = 0; i < 3; ++i)
+        dot(c, w / 2, collar + (h - collar) * (0.25 + 0.2 * i), std::min(w, h) * 0.025, {1, 1, 1, 1});
 }
 
 ASSETGEN_PART(babyhand, "skin sleeve=0..1: a small hand at the top of the box, its arm and sleeve below") {
