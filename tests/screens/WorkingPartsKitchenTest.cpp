@@ -257,6 +257,11 @@ TEST_P(EyeWorkingParts, EveryToolEndAndTargetIsDrawnWhereItIsTested) {
     }
     m.wait(1.0);
     m.shot("eye8");
+
+    // The openers come off and the lids droop over the eyes they cover.
+    m.run(tapOn(m.showing("Eye_Screen_eyetool1.png", 3)));
+    m.wait(1.5);
+    m.shot("eye9");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EyeWorkingParts, testing::ValuesIn(kWindows));

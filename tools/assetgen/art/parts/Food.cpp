@@ -435,7 +435,7 @@ ASSETGEN_PART(spoon, "bowl=left|right centre=x,y rx ry fill: a big spoon lying o
     c.restore();
 }
 
-ASSETGEN_PART(syrupbottle, "fill part=whole|back|front|fill: a bottle of syrup with a cap and a label (back: the clear "
+ASSETGEN_PART(syrupbottle, "fill part=whole|back|front|fill spoon=0|1: a bottle of syrup with a cap and a label (back: the clear "
                            "back and the neck; front: the glassy front with the label's frame; fill: what fills its "
                            "inside, for the liquids in it)") {
     double w = p.w, h = p.h, lw = p.num("lw", 4);
@@ -462,12 +462,15 @@ ASSETGEN_PART(syrupbottle, "fill part=whole|back|front|fill: a bottle of syrup w
         double ly = h * 0.5, lh = h * 0.3;
         c.roundRect(w * 0.16, ly, w * 0.68, lh, 8);
         c.fillStroke(part == "front" ? Colour{1, 1, 1, 0.25} : Colour{1, 1, 1, 1}, {0.5, 0.4, 0.4, 1}, lw * 0.6);
-        if (part == "whole") {  // a spoon on the label: medicine
+        if (part == "whole" && p.num("spoon", 0) != 0) {  // a spoon on the label: medicine
             c.ellipse(w * 0.38, ly + lh / 2, w * 0.1, lh * 0.22);
             shape(c, fill, lw * 0.5);
             c.polyline({{w * 0.46, ly + lh / 2}, {w * 0.72, ly + lh * 0.4}});
             c.stroke(Style::outline(fill), lw);
             cairo_new_path(c.cr());
+        } else if (part == "whole") {
+            c.ellipse(w / 2, ly + lh / 2, w * 0.12, lh * 0.3);
+            shape(c, fill, lw * 0.5);
         }
         c.polyline({{w * 0.22, h * 0.45}, {w * 0.24, h * 0.9}});
         c.stroke({1, 1, 1, 0.6}, w * 0.06);
@@ -505,17 +508,24 @@ ASSETGEN_PART(pot, "fill: a small saucepan with a spout at the upper right and a
 }
 
 ASSETGEN_PART(shakearrow, "fill: a curved double arrow that says shake") {
-    double w = p.w, h = p.h, lw = p.num("lw", 4);
+    double w = p.w, h = p.h, lw = p.num("lw", 3);
     Colour fill = p.colour("fill", {0.95, 0.35, 0.35, 1});
+    double cx = w / 2, cy = h * 0.02, r = std::min(w * 0.34, h * 0.62), band = h * 0.16;
     cairo_t* cr = c.cr();
     cairo_new_path(cr);
-    cairo_arc_negative(cr, w / 2, -h * 0.6, h * 1.25, M_PI * 0.72, M_PI * 0.28);
-    c.stroke(Style::outline(fill), h * 0.24 + lw * 2);
-    c.stroke(fill, h * 0.24);
+    cairo_arc(cr, cx, cy, r, M_PI / 6, M_PI * 5 / 6);
+    c.stroke(Style::outline(fill), band + lw * 2);
+    c.stroke(fill, band);
     cairo_new_path(cr);
     for (int side = -1; side <= 1; side += 2) {
-        double x = w / 2 + side * h * 1.25 * std::cos(M_PI * 0.28), y = -h * 0.6 + h * 1.25 * std::sin(M_PI * 0.28);
-        c.polygon({{x + side * h * 0.38, y - h * 0.3}, {x - side * h * 0.3, y - h * 0.05}, {x + side * h * 0.28, y + h * 0.3}});
+        // At each end the arrow points on along the curve, up and outwards.
+        double a = side > 0 ? M_PI / 6 : M_PI * 5 / 6;
+        Point end{cx + r * std::cos(a), cy + r * std::sin(a)};
+        Point dir{side * 0.5, -0.866};
+        Point across{0.866, side * 0.5};
+        double len = band * 1.3, half = band * 1.1;
+        c.polygon({{end.x + dir.x * len, end.y + dir.y * len}, {end.x + across.x * half, end.y + across.y * half},
+                   {end.x - across.x * half, end.y - across.y * half}});
         shape(c, fill, lw);
     }
 }

@@ -486,14 +486,18 @@ ASSETGEN_PART(speck, "fill seed: a little fluffy speck of dirt") {
 
 ASSETGEN_PART(sleepylid, "skin lash: an eyelid come half down over an eye: skin over the upper half, lashes at its edge") {
     double w = p.w, h = p.h;
-    Colour skin = p.colour("skin", {0.98, 0.8, 0.68, 1});
+    Colour skin = p.colour("skin", {0.99, 0.82, 0.7, 1});
     Colour ink = p.colour("lash", {0.3, 0.18, 0.14, 1});
     cairo_t* cr = c.cr();
+    // The lid: the eye's upper half, rounded over the top, down to the lash line.
     cairo_new_path(cr);
     cairo_move_to(cr, 0, h * 0.55);
     cairo_curve_to(cr, w * 0.2, h * 0.62, w * 0.8, h * 0.62, w, h * 0.55);
-    cairo_line_to(cr, w, 0);
-    cairo_line_to(cr, 0, 0);
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, h * 0.55);
+    cairo_scale(cr, w / 2, h * 0.55);
+    cairo_arc_negative(cr, 0, 0, 1, 0, M_PI);
+    cairo_restore(cr);
     cairo_close_path(cr);
     c.fill(skin);
     cairo_new_path(cr);
