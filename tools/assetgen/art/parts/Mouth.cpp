@@ -592,7 +592,8 @@ ASSETGEN_PART(tissuebox, "fill: a box of tissues with one sticking out of the to
     for (int i = 0; i < 3; ++i) dot(c, w * (0.25 + 0.25 * i), h * 0.68, h * 0.08, shade(fill, 0.5));
 }
 
-ASSETGEN_PART(lamp, "on=0|1 head=x,y arm=x0,x1,y pole=x: an examination lamp on a stand, its round head shining to the right") {
+ASSETGEN_PART(lamp, "on=0|1 head=x,y arm=x0,x1,y stand=0|1 pole=x: an examination lamp on the wall (or on a stand), its round "
+                  "head shining to the right") {
     double w = p.w, h = p.h, lw = p.num("lw", 5);
     bool on = p.num("on", 0) != 0;
     std::vector<Point> hd = p.points("head");
@@ -616,11 +617,16 @@ ASSETGEN_PART(lamp, "on=0|1 head=x,y arm=x0,x1,y pole=x: an examination lamp on 
         cairo_fill(cr);
         cairo_pattern_destroy(g);
     }
-    // Feet, pole, the arm where the switch sits, the neck and head.
-    c.roundRect(pole - w * 0.18, h - h * 0.05 - lw, w * 0.36, h * 0.05, h * 0.025);
-    shape(c, shade(metal, -0.2), lw);
-    c.roundRect(pole - lw * 1.5, arm[2], lw * 3, h * 0.95 - arm[2] - lw, lw);
-    shape(c, metal, lw * 0.8);
+    // A wall plate (or feet and a pole), the arm where the switch sits, the neck and head.
+    if (p.num("stand", 0) != 0) {
+        c.roundRect(pole - w * 0.18, h - h * 0.05 - lw, w * 0.36, h * 0.05, h * 0.025);
+        shape(c, shade(metal, -0.2), lw);
+        c.roundRect(pole - lw * 1.5, arm[2], lw * 3, h * 0.95 - arm[2] - lw, lw);
+        shape(c, metal, lw * 0.8);
+    } else {
+        c.roundRect(arm[0] - w * 0.05, arm[2] - h * 0.14, w * 0.07, h * 0.3, w * 0.03);
+        shape(c, shade(metal, -0.2), lw);
+    }
     c.roundRect(arm[0], arm[2] - h * 0.04, arm[1] - arm[0], h * 0.12, h * 0.04);
     shape(c, metal, lw);
     c.polyline({{arm[1] - h * 0.03, arm[2]}, {head.x - w * 0.04, head.y + h * 0.04}});
