@@ -413,7 +413,7 @@ ASSETGEN_PART(powderheap, "fill: a heap of white powder") {
     for (int i = 0; i < 5; ++i) dot(c, w * (0.2 + 0.15 * i), h * (0.3 + 0.08 * (i % 2)), std::min(w, h) * 0.03, {0.9, 0.88, 0.8, 1});
 }
 
-ASSETGEN_PART(spoon, "bowl=left|right centre=x,y rx ry fill: a big spoon lying on its side, its bowl at one end") {
+ASSETGEN_PART(bigspoon, "bowl=left|right centre=x,y rx ry fill: a big spoon lying on its side, its bowl at one end") {
     double w = p.w, h = p.h, lw = p.num("lw", 3.5);
     bool right = p.str("bowl", "left") == "right";
     Colour fill = p.colour("fill", {0.8, 0.83, 0.9, 1});

@@ -89,7 +89,7 @@ ASSETGEN_PART(backdrop, "wall floor horizon tiles=0|1 window=x,y,w,h shelf=x,y,w
     }
 }
 
-ASSETGEN_PART(table, "fill top: a table seen from the front, its top's front edge at height top") {
+ASSETGEN_PART(dinnertable, "fill top: a table seen from the front, its top's front edge at height top") {
     double w = p.w, h = p.h, lw = p.num("lw", 5), top = p.num("top", h * 0.35);
     Colour fill = p.colour("fill", {0.86, 0.62, 0.4, 1});
     for (double x : {w * 0.08, w * 0.88}) {
@@ -122,7 +122,7 @@ ASSETGEN_PART(highchair, "fill: a baby's high chair seen from the front") {
 
 // --- The baby ------------------------------------------------------------------------------
 
-ASSETGEN_PART(babyhead, "skin hair eyes=Y fringe=Y brows=sad|none holes=x,y,w,h,... bow: a round baby head, hair on "
+ASSETGEN_PART(closeuphead, "skin hair eyes=Y fringe=Y brows=sad|none holes=x,y,w,h,... bow: a round baby head, hair on "
                         "top, rosy cheeks below the eye line Y; holes are cut where eyes show through") {
     double w = p.w, h = p.h, lw = p.num("lw", 5);
     Colour skin = p.colour("skin", kSkin), hair = p.colour("hair", kHair);

@@ -513,7 +513,7 @@ ASSETGEN_PART(sleepylid, "skin lash: an eyelid come half down over an eye: skin 
     cairo_new_path(cr);
 }
 
-ASSETGEN_PART(dropper, "tip fill: an eye-drop bottle, its nozzle's end at height tip (pixels from the top)") {
+ASSETGEN_PART(dropbottle, "tip fill: an eye-drop bottle, its nozzle's end at height tip (pixels from the top)") {
     double w = p.w, h = p.h, tip = p.num("tip", 10), lw = p.num("lw", 3);
     Colour fill = p.colour("fill", {0.85, 0.92, 1, 1});
     double neck = tip + (h - tip) * 0.24, body = neck + (h - tip) * 0.12;
@@ -531,7 +531,7 @@ ASSETGEN_PART(dropper, "tip fill: an eye-drop bottle, its nozzle's end at height
     shape(c, {0.4, 0.7, 1, 1}, lw * 0.5);
 }
 
-ASSETGEN_PART(laserpen, "from=x,y to=x,y fill: a laser pen lying from its back end to its glowing front end") {
+ASSETGEN_PART(laserwand, "from=x,y to=x,y fill: a laser pen lying from its back end to its glowing front end") {
     std::vector<Point> a = p.points("from"), b = p.points("to");
     Point p0 = a.empty() ? Point{10, p.h - 10} : a.front(), p1 = b.empty() ? Point{p.w - 10, 10} : b.front();
     double dx = p1.x - p0.x, dy = p1.y - p0.y, len = std::hypot(dx, dy);
@@ -592,7 +592,7 @@ ASSETGEN_PART(tissuebox, "fill: a box of tissues with one sticking out of the to
     for (int i = 0; i < 3; ++i) dot(c, w * (0.25 + 0.25 * i), h * 0.68, h * 0.08, shade(fill, 0.5));
 }
 
-ASSETGEN_PART(lamp, "on=0|1 head=x,y arm=x0,x1,y stand=0|1 pole=x: an examination lamp on the wall (or on a stand), its round "
+ASSETGEN_PART(walllamp, "on=0|1 head=x,y arm=x0,x1,y stand=0|1 pole=x: an examination lamp on the wall (or on a stand), its round "
                   "head shining to the right") {
     double w = p.w, h = p.h, lw = p.num("lw", 5);
     bool on = p.num("on", 0) != 0;
@@ -677,7 +677,7 @@ ASSETGEN_PART(lidholder, "hook=x,y open=0|1 fill: a rod from the left edge to a 
     c.restore();
 }
 
-ASSETGEN_PART(trolley, "top fill: a hospital trolley, its tray's top at height top (pixels from the top)") {
+ASSETGEN_PART(tooltrolley, "top fill: a hospital trolley, its tray's top at height top (pixels from the top)") {
     double w = p.w, h = p.h, lw = p.num("lw", 5), top = p.num("top", h * 0.5);
     Colour fill = p.colour("fill", {0.82, 0.86, 0.94, 1});
     double r = h * 0.07;
