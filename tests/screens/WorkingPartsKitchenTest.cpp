@@ -3,6 +3,8 @@
 // mouth, the eye, the kitchen and its three drink screens. Each screen is
 // driven headless to each step, and the centre of the tested box, computed as
 // the screen computes it, must fall on an opaque pixel of the drawn part.
+// With WORKING_PARTS_SHOTS=DIR the runs also save a screenshot of each step
+// there, to look at the screens as a player sees them.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -118,15 +118,16 @@ void drawFruit(Canvas& c, const std::string& kind, double w, double h, double lw
         }
         cairo_new_path(c.cr());
     } else if (kind == "leaf") {  // a sprig of big green leaves
-        c.polyline({{w * 0.1, h * 0.9}, {w * 0.55, h * 0.5}, {w * 0.9, h * 0.15}});
+        // The sprig's middle is where it is picked up.
+        c.polyline({{w * 0.1, h * 0.9}, {w * 0.5, h * 0.5}, {w * 0.85, h * 0.3}});
         c.stroke({0.3, 0.5, 0.2, 1}, lw);
         cairo_new_path(c.cr());
-        double len = std::min(w, h) * 0.55;
-        leafAt(c, w * 0.3, h * 0.72, len, -1.9, lw);
-        leafAt(c, w * 0.42, h * 0.62, len, -0.3, lw);
-        leafAt(c, w * 0.62, h * 0.42, len, -2.2, lw);
-        leafAt(c, w * 0.7, h * 0.34, len * 0.9, -0.5, lw);
-        leafAt(c, w * 0.85, h * 0.2, len * 0.6, -1.2, lw);
+        double len = std::min(w, h) * 0.42;
+        leafAt(c, w * 0.3, h * 0.74, len, -1.7, lw);
+        leafAt(c, w * 0.42, h * 0.66, len, -0.2, lw);
+        leafAt(c, w * 0.46, h * 0.56, len, -1.2, lw);
+        leafAt(c, w * 0.7, h * 0.44, len * 0.9, -0.3, lw);
+        leafAt(c, w * 0.84, h * 0.32, len * 0.7, -1.1, lw);
     } else if (kind == "gingerbits" || kind == "onionbits" || kind == "leafbits") {  // chopped pieces
         Colour fill = kind == "gingerbits" ? Colour{0.85, 0.66, 0.38, 1}
                       : kind == "onionbits" ? Colour{0.82, 0.55, 0.75, 1}
