@@ -130,6 +130,7 @@ TEST_P(MouthWorkingParts, EveryToolEndAndTargetIsDrawnWhereItIsTested) {
         m.run("move " + xy(boxCentre(m.named("dishZone")) + (m.onPlate(Vec2{0, 0} - kTweezersTip) - m.onPlate({0, 0}))));
         m.wait(0.1);
     }
+    m.shot("mouth4b");
     m.run("up " + xy(m.onPlate({650, 260})));
     m.wait(2.0);
     m.shot("mouth5");
