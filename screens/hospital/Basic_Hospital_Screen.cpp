@@ -396,11 +396,11 @@ void Basic_Hospital_Screen::Complete_Task() {
         unschedule(&Basic_Hospital_Screen::HandMoveMent_Call);
         stepIndex = 20;
         TouchEnable(false);
-        // The trolley's move is started first, so that it has arrived when the
-        // spoon's move (as long) calls the hint, which is placed by the trolley.
-        trolleyIn(false);
         syrupBottle->runAction(MoveTo::create(0.5, kBottleIn));
         spoon->runAction(Sequence::create({MoveTo::create(0.5, kSpoonIn), call(&Basic_Hospital_Screen::HandMoveCall)}));
+        // Started after the spoon's move, the trolley is one frame short of
+        // its stop when the hint is placed from it.
+        trolleyIn(false);
         break;
     case 241:  // she has drunk: everything leaves
         Sad_Animation();
