@@ -93,7 +93,8 @@ void Basic_Hospital_Screen::buildBaby() {
         {&S::faceCover, &S::feverFace, {.picture = kFace, .at = kFaceCentre}},
         {&S::eyeCover, &S::feverFace, {.picture = kEyesShut, .at = kFaceCentre, .name = "eyeCover"}},
         {&S::lips, &S::feverFace, {.picture = kLipsClosed, .at = kLips, .name = "lips"}},
-        {&S::bedFront, &S::bed, {.picture = "Hosp_BasicScreen_Hospital_Bed_1.png", .at = kBedFront, .anchor = {0.5f, 1}}},
+        {&S::bedFront, &S::bed,
+         {.picture = "Hosp_BasicScreen_Hospital_Bed_1.png", .at = kBedFront, .anchor = {0.5f, 1}}},
     };
     buildParts(kBaby, std::size(kBaby));
     babyBody->runAction(RepeatForever::create(
@@ -142,7 +143,8 @@ void Basic_Hospital_Screen::buildTools() {
         {&S::spoonSyrup, &S::spoon,
          {.picture = "Baby_Care_syrup_liquid.png", .at = kSpoonSyrup, .scaleX = 0, .scaleY = 0,
           .name = "spoonSyrup"}},
-        {&S::handHint, &S::bed, {.picture = "Hand1.png", .at = kHandHint, .z = 205, .name = "handHint", .hidden = true}},
+        {&S::handHint, &S::bed,
+         {.picture = "Hand1.png", .at = kHandHint, .z = 205, .name = "handHint", .hidden = true}},
     };
     buildParts(tools, std::size(tools));
     maskIcon->setRotation(90);

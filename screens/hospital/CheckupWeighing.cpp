@@ -60,7 +60,8 @@ void Basic_Hospital_Screen::buildWeighing() {
          {.picture = "Hosp_BasicScreen_girl_2.png", .at = kGirlStart, .anchor = {0.5f, 0.1f}, .name = "girl"}},
         {&S::girlLips, &S::girl, {.picture = "Hosp_BasicScreen_lip_1.png", .at = kGirlLips}},
         {&S::girlEyes, &S::girl, {.picture = "Hosp_BasicScreen_Fullcloseeye.png", .at = kGirlEyes, .name = "girlEyes"}},
-        {&S::girlHand, &S::girl, {.picture = "Hosp_BasicScreen_left_hand.png", .at = kGirlHand, .anchor = {0.15f, 0.15f}}},
+        {&S::girlHand, &S::girl,
+         {.picture = "Hosp_BasicScreen_left_hand.png", .at = kGirlHand, .anchor = {0.15f, 0.15f}}},
     };
     buildParts(kGirl, std::size(kGirl));
 
