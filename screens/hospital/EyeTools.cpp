@@ -13,6 +13,7 @@ using namespace eye;
 
 namespace {
 
+// The place of the last band that the value reaches, or `below`.
 template <size_t N>
 float band(const Band (&bands)[N], int v, float below) {
     float place = below;
