@@ -143,7 +143,8 @@ void Basic_Hospital_Screen::toolArrives() {
         leave.push_back(Hide::create());
         (this->*a->leaving)->runAction(Sequence::create(std::move(leave)));
     }
-    // The indicator is already stopped and hidden but after the stethoscope.
+    // The stethoscope's target is parked but still shown; the other tools'
+    // targets are put away already.
     indicator->stopAllActions();
     indicator->setVisible(false);
     if (a->burst) CallPartical(GetPositionMin(a->burstAt), kExplosion);
