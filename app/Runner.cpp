@@ -3,10 +3,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
+#include "app/AssetFolder.h"
 #include "app/Globals.h"
 #include "app/SceneManager.h"
 #include "app/Startup.h"
@@ -27,6 +29,12 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr int kTouchId = 0;
 // Something due at T happens in the first frame at or after T, to within this.
 constexpr double kDueSlack = 1e-9;
+// Game time is a frame count, which a double (t = n / 60) holds exactly up to
+// 2^53 frames; a float holds whole pixels exactly up to 2^24.
+constexpr double kMaxFrames = 9007199254740992.0;
+constexpr double kMaxSeconds = kMaxFrames / 60.0;
+constexpr double kMaxCoordinate = 16777216.0;
+const char kByteOrderMark[] = "\xEF\xBB\xBF";
 
 // Whole frames from now until the first one at or after `seconds` from now.
 uint64_t framesFor(double seconds) {
@@ -68,6 +76,16 @@ bool toNumber(const std::string& s, double& out) {
     out = std::strtod(s.c_str(), &end);
     return !s.empty() && end && *end == '\0' && std::isfinite(out);
 }
+
+// A length of game time the frame count can hold, with room for `elapsed`
+// frames already run.
+bool isTime(double seconds, uint64_t elapsed = 0) {
+    return seconds >= 0 && seconds <= kMaxSeconds && seconds * 60.0 <= kMaxFrames - double(elapsed);
+}
+
+bool isCoordinate(double v) { return std::fabs(v) <= kMaxCoordinate; }
+
+std::string timeRange() { return "0 to " + std::to_string(uint64_t(kMaxSeconds)) + " seconds of game time"; }
 
 std::string boxText(const Node* n) {
     Rect r = apply(n->nodeToWorldTransform(), Rect(0, 0, n->getContentSize().width, n->getContentSize().height));
@@ -238,11 +256,27 @@ int Runner::exec(const std::string& raw) {
     auto& events = director().events();
     auto at = [&](size_t i) { return Vec2(float(v[i]), float(v[i + 1])); };
 
+    // Numbers that parse but that the runner cannot count with.
+    auto outOfTime = [&](const std::string& word) {
+        return fail(cmd + ": " + word + " is out of range (" + timeRange() + ")");
+    };
+    auto coordinatesOk = [&](size_t count) {
+        for (size_t i = 0; i < count; ++i)
+            if (!isCoordinate(v[i])) return false;
+        return true;
+    };
+    auto outOfSpace = [&]() {
+        return fail(cmd + ": a coordinate is out of range (at most " + std::to_string(int(kMaxCoordinate)) +
+                    " pixels either way)");
+    };
+
     if (cmd == "wait") {
         if (w.size() != 2 || !nums(1, 1, v) || v[0] < 0) return fail("usage: wait SECONDS");
+        if (!isTime(v[0], frames_)) return outOfTime(w[1]);
         advance(v[0]);
     } else if (cmd == "tap" || cmd == "down" || cmd == "move" || cmd == "up") {
         if (w.size() != 3 || !nums(1, 2, v)) return fail("usage: " + cmd + " X Y");
+        if (!coordinatesOk(2)) return outOfSpace();
         Vec2 p = at(0);
         if (cmd == "tap") {
             touch(int(TouchPhase::Began), p);
@@ -253,6 +287,8 @@ int Runner::exec(const std::string& raw) {
     } else if (cmd == "drag") {
         if ((w.size() != 5 && w.size() != 6) || !nums(1, w.size() - 1, v) || (w.size() == 6 && v[4] < 0))
             return fail("usage: drag X1 Y1 X2 Y2 [S]");
+        if (!coordinatesOk(4)) return outOfSpace();
+        if (w.size() == 6 && !isTime(v[4], frames_)) return outOfTime(w[5]);
         drag(at(0), at(2), w.size() == 6 ? v[4] : 0.5);
     } else if (cmd == "tapsprite" || cmd == "dragsprite") {
         bool isDrag = cmd == "dragsprite";
@@ -265,6 +301,8 @@ int Runner::exec(const std::string& raw) {
         if (isDrag) {
             if (!nums(2, w.size() - 2, v) || (v.size() == 3 && v[2] < 0))
                 return fail("usage: dragsprite PICTURE X Y [S]");
+            if (!coordinatesOk(2)) return outOfSpace();
+            if (v.size() == 3 && !isTime(v[2], frames_)) return outOfTime(w[4]);
             if (v.size() == 3) seconds = v[2];
         } else if (w.size() == 3) {
             double k;
@@ -325,12 +363,15 @@ int Runner::exec(const std::string& raw) {
 int Runner::runScript(std::istream& in) {
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
+        // Some editors put a byte-order mark before the first line.
+        if (number == 1 && line.rfind(kByteOrderMark, 0) == 0) line.erase(0, sizeof kByteOrderMark - 1);
         int rc = exec(line);
         if (rc != 0) {
             error_ = "line " + std::to_string(number) + ": " + error_;
             return rc;
         }
     }
+    if (in.bad()) return fail("cannot read the script");
     return 0;
 }
 
@@ -372,9 +413,24 @@ int runHeadless(int argc, char** argv) {
             if (!value(options.startClass)) return usage("--start takes a screen class");
         } else if (a == "--for") {
             if (!value(v) || !toNumber(v, forSeconds) || forSeconds < 0) return usage("--for takes seconds");
+            if (!isTime(forSeconds)) return usage("--for " + v + " is out of range (" + timeRange() + ")");
         } else {
             return usage("unknown option " + a);
         }
+    }
+    // As the desktop game does, so that the README's command finds them.
+    if (options.assets.empty()) options.assets = defaultAssetDir();
+
+    std::ifstream file;
+    std::istream* in = nullptr;
+    if (script == "-") {
+        in = &std::cin;
+    } else if (!script.empty()) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(script, ec)) return usage(script + " is a folder, not a script");
+        file.open(script);
+        if (!file) return usage("cannot read " + script);
+        in = &file;
     }
 
     TraceFile traceFile;
@@ -384,23 +440,11 @@ int runHeadless(int argc, char** argv) {
     {
         Runner runner(options, traceFile.sink());
         rc = runner.start();
-        if (rc == 0) {
-            if (!script.empty()) {
-                std::ifstream file;
-                std::istream* in = &std::cin;
-                if (script != "-") {
-                    file.open(script);
-                    if (!file) {
-                        std::fprintf(stderr, "tendro --headless: cannot read %s\n", script.c_str());
-                        rc = 2;
-                    }
-                    in = &file;
-                }
-                if (rc == 0) rc = runner.runScript(*in);
-            }
-            if (rc == 0 && forSeconds > 0) runner.advance(forSeconds);
-        }
+        if (rc == 0 && in) rc = runner.runScript(*in);
+        if (rc == 0 && forSeconds > 0) runner.advance(forSeconds);
         if (rc != 0) std::fprintf(stderr, "tendro --headless: %s\n", runner.error().c_str());
     }
+    // A trace that did not all reach its file is no trace to compare.
+    if (!traceFile.close()) return usage("--trace " + tracePath + ": could not write the trace");
     return rc;
 }
