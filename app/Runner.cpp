@@ -87,15 +87,19 @@ bool isCoordinate(double v) { return std::fabs(v) <= kMaxCoordinate; }
 
 std::string timeRange() { return "0 to " + std::to_string(uint64_t(kMaxSeconds)) + " seconds of game time"; }
 
-std::string boxText(const Node* n) {
+std::string boxText(const Node* n, bool exact) {
     Rect r = apply(n->nodeToWorldTransform(), Rect(0, 0, n->getContentSize().width, n->getContentSize().height));
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "box=%ld,%ld,%ld,%ld", std::lround(r.minX()), std::lround(r.minY()),
-                  std::lround(r.maxX()), std::lround(r.maxY()));
+    char buf[128];
+    if (exact)  // every bit of the float: enough to tell two builds apart
+        std::snprintf(buf, sizeof buf, "box=%.9g,%.9g,%.9g,%.9g", double(r.minX()), double(r.minY()),
+                      double(r.maxX()), double(r.maxY()));
+    else
+        std::snprintf(buf, sizeof buf, "box=%ld,%ld,%ld,%ld", std::lround(r.minX()), std::lround(r.minY()),
+                      std::lround(r.maxX()), std::lround(r.maxY()));
     return buf;
 }
 
-void treeOf(const Node* n, int depth, std::vector<std::string>& out) {
+void treeOf(const Node* n, int depth, bool exact, std::vector<std::string>& out) {
     std::string line(size_t(2 + 2 * depth), ' ');
     line += n->kindName();
     bool isScene = std::strcmp(n->kindName(), "Scene") == 0;
@@ -107,12 +111,12 @@ void treeOf(const Node* n, int depth, std::vector<std::string>& out) {
     if (!isScene) {
         std::string extra = n->describe();
         if (!extra.empty()) line += " " + extra;
-        line += " " + boxText(n);
+        line += " " + boxText(n, exact);
         line += " z=" + std::to_string(n->getLocalZOrder()) + " tag=" + std::to_string(n->getTag()) +
                 " visible=" + (n->isVisible() ? "1" : "0") + " opacity=" + std::to_string(n->getOpacity());
     }
     out.push_back(line);
-    for (const Node* c : n->getChildren()) treeOf(c, depth + 1, out);
+    for (const Node* c : n->getChildren()) treeOf(c, depth + 1, exact, out);
 }
 
 const Sprite* findIn(const Node* n, const std::string& picture, int& left) {
@@ -233,7 +237,7 @@ Sprite* Runner::findSprite(const std::string& picture, int n) const {
 
 std::vector<std::string> Runner::treeLines() const {
     std::vector<std::string> out;
-    if (Scene* s = director().getRunningScene()) treeOf(s, 0, out);
+    if (Scene* s = director().getRunningScene()) treeOf(s, 0, options_.exactBoxes, out);
     return out;
 }
 
@@ -411,6 +415,8 @@ int runHeadless(int argc, char** argv) {
             if (!value(options.settingsFile)) return usage("--settings takes a file");
         } else if (a == "--start") {
             if (!value(options.startClass)) return usage("--start takes a screen class");
+        } else if (a == "--exact-boxes") {
+            options.exactBoxes = true;
         } else if (a == "--for") {
             if (!value(v) || !toNumber(v, forSeconds) || forSeconds < 0) return usage("--for takes seconds");
             if (!isTime(forSeconds)) return usage("--for " + v + " is out of range (" + timeRange() + ")");
