@@ -25,22 +25,13 @@ using namespace engine;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
 constexpr int kTouchId = 0;
-// Something due at T happens in the first frame at or after T, to within this.
-constexpr double kDueSlack = 1e-9;
 // Game time is a frame count, which a double (t = n / 60) holds exactly up to
 // 2^53 frames; a float holds whole pixels exactly up to 2^24.
 constexpr double kMaxFrames = 9007199254740992.0;
 constexpr double kMaxSeconds = kMaxFrames / 60.0;
 constexpr double kMaxCoordinate = 16777216.0;
 const char kByteOrderMark[] = "\xEF\xBB\xBF";
-
-// Whole frames from now until the first one at or after `seconds` from now.
-uint64_t framesFor(double seconds) {
-    if (seconds <= 0) return 0;
-    return uint64_t(std::ceil(seconds * 60.0 - kDueSlack * 60.0));
-}
 
 // The delegate is game code: a switch it asks for takes effect when it returns,
 // as on the desktop.
@@ -77,11 +68,9 @@ bool toNumber(const std::string& s, double& out) {
     return !s.empty() && end && *end == '\0' && std::isfinite(out);
 }
 
-// A length of game time the frame count can hold, with room for `elapsed`
-// frames already run.
-bool isTime(double seconds, uint64_t elapsed = 0) {
-    return seconds >= 0 && seconds <= kMaxSeconds && seconds * 60.0 <= kMaxFrames - double(elapsed);
-}
+// A length of game time the frame count can hold after the `elapsed` seconds
+// already run.
+bool isTime(double seconds, double elapsed = 0) { return seconds >= 0 && seconds <= kMaxSeconds - elapsed; }
 
 bool isCoordinate(double v) { return std::fabs(v) <= kMaxCoordinate; }
 
@@ -154,7 +143,6 @@ Runner::Runner(RunnerOptions options, Sink traceSink) : options_(std::move(optio
 
 Runner::~Runner() {
     director().reset();
-    setClock(nullptr);
     Trace::get().close();
 }
 
@@ -171,14 +159,9 @@ int Runner::start() {
     setLogToStderr(options_.logToStderr);
     Trace::get().open(sink_, [this] { return gameTime(); });
     rng().seed(options_.seed);
-    clock_ = std::make_unique<FixedClock>(options_.clockSeconds, [this] { return gameTime(); });
-    setClock(clock_.get());
+    platform_.install(options_.window, options_.clockSeconds);
     if (!options_.assets.empty()) setAssetRoot(options_.assets);
-    d.setFixedStep(kFrame);
-    Size window = options_.window;
-    View::setFactory([window](const std::string&) { return std::make_unique<OffscreenView>(window); });
     d.settings().open(options_.settingsFile);
-    d.audio().setBackend(nullptr);
 
     if (!options_.startClass.empty()) {
         switch (SceneManager::lookup(options_.startClass)) {
@@ -199,14 +182,7 @@ int Runner::start() {
     return 0;
 }
 
-void Runner::frame() {
-    ++frames_;
-    if (director().isAnimating()) director().tick(kFrame);
-}
-
-void Runner::advance(double seconds) {
-    for (uint64_t n = framesFor(seconds); n > 0; --n) frame();
-}
+void Runner::advance(double seconds) { platform_.advance(seconds); }
 
 void Runner::touch(int phase, Vec2 p) {
     director().events().dispatchTouch(TouchPhase(phase), kTouchId, p);
@@ -221,7 +197,7 @@ void Runner::drag(Vec2 from, Vec2 to, double seconds) {
     const uint64_t steps = seconds > 0 ? uint64_t(std::max(1L, std::lround(seconds * 60.0))) : 0;
     if (steps == 0) touch(int(TouchPhase::Moved), to);
     for (uint64_t k = 1; k <= steps; ++k) {
-        frame();
+        platform_.frame();
         float f = float(double(k) / double(steps));
         touch(int(TouchPhase::Moved), from + (to - from) * f);
     }
@@ -276,7 +252,7 @@ int Runner::exec(const std::string& raw) {
 
     if (cmd == "wait") {
         if (w.size() != 2 || !nums(1, 1, v) || v[0] < 0) return fail("usage: wait SECONDS");
-        if (!isTime(v[0], frames_)) return outOfTime(w[1]);
+        if (!isTime(v[0], gameTime())) return outOfTime(w[1]);
         advance(v[0]);
     } else if (cmd == "tap" || cmd == "down" || cmd == "move" || cmd == "up") {
         if (w.size() != 3 || !nums(1, 2, v)) return fail("usage: " + cmd + " X Y");
@@ -292,7 +268,7 @@ int Runner::exec(const std::string& raw) {
         if ((w.size() != 5 && w.size() != 6) || !nums(1, w.size() - 1, v) || (w.size() == 6 && v[4] < 0))
             return fail("usage: drag X1 Y1 X2 Y2 [S]");
         if (!coordinatesOk(4)) return outOfSpace();
-        if (w.size() == 6 && !isTime(v[4], frames_)) return outOfTime(w[5]);
+        if (w.size() == 6 && !isTime(v[4], gameTime())) return outOfTime(w[5]);
         drag(at(0), at(2), w.size() == 6 ? v[4] : 0.5);
     } else if (cmd == "tapsprite" || cmd == "dragsprite") {
         bool isDrag = cmd == "dragsprite";
@@ -306,7 +282,7 @@ int Runner::exec(const std::string& raw) {
             if (!nums(2, w.size() - 2, v) || (v.size() == 3 && v[2] < 0))
                 return fail("usage: dragsprite PICTURE X Y [S]");
             if (!coordinatesOk(2)) return outOfSpace();
-            if (v.size() == 3 && !isTime(v[2], frames_)) return outOfTime(w[4]);
+            if (v.size() == 3 && !isTime(v[2], gameTime())) return outOfTime(w[4]);
             if (v.size() == 3) seconds = v[2];
         } else if (w.size() == 3) {
             double k;
