@@ -23,31 +23,35 @@ screens=(MainMenu TakeMom_Screen Ambulance_Hospital Basic_Hospital_Screen EarScr
          Baby_Drink_Screen Baby_Drink_Making_Screen_Juice Baby_Drink_Making_Screen_Milk
          Baby_Drink_Making_Screen_Syrup Playing_Screen Baby_Sleeping_Screen Fish_Catch)
 
-# One run a line: a name, then the runner's options and script, split by |.
+# One run a line: a name, the runner's options, the script, and whether the
+# script must end with status 0 (a scenario that shows a script error does
+# not), split by |.
 runs="$out/runs"
 : >"$runs"
 for script in "$root"/tests/scenarios/*.script; do
     # The options a scenario's leading comments give, as tests/scenarios.cmake reads them.
     opts=()
+    clean=yes
     while IFS= read -r line; do
         [[ "$line" == \#* ]] || break
         [[ "$line" =~ ^#\ start:\ ([A-Za-z_]+) ]] && opts+=(--start "${BASH_REMATCH[1]}")
         [[ "$line" =~ ^#\ seed:\ ([0-9]+) ]] && opts+=(--seed "${BASH_REMATCH[1]}")
         [[ "$line" =~ ^#\ window:\ ([0-9]+x[0-9]+) ]] && opts+=(--window "${BASH_REMATCH[1]}")
+        [[ "$line" =~ ^#\ error: ]] && clean=no
     done <"$script"
-    printf '%s|%s|%s\n' "scenario-$(basename "$script" .script)" "${opts[*]:-}" "$script" >>"$runs"
+    printf '%s|%s|%s|%s\n' "scenario-$(basename "$script" .script)" "${opts[*]:-}" "$script" "$clean" >>"$runs"
 done
 for screen in "${screens[@]}"; do
     for seed in 0 7; do
-        printf '%s|%s|%s\n' "poke-$screen-$seed" "--start $screen --seed $seed" "$here/poke.script" >>"$runs"
+        printf '%s|%s|%s|yes\n' "poke-$screen-$seed" "--start $screen --seed $seed" "$here/poke.script" >>"$runs"
     done
 done
-printf '%s|%s|%s\n' "poke-small-window" "--window 800x600 --seed 3" "$here/poke.script" >>"$runs"
+printf '%s|%s|%s|yes\n' "poke-small-window" "--window 800x600 --seed 3" "$here/poke.script" >>"$runs"
 
 # Runs one line of $runs on build number $2 (counted from 0).
 play() {
     local name opts script
-    IFS='|' read -r name opts script <<<"$1"
+    IFS='|' read -r name opts script _ <<<"$1"
     local build="${builds[$2]}" trace="$out/$name.$2"
     # shellcheck disable=SC2086  # the options are words
     "$build/tendro" --headless --exact-boxes --assets "$assets" $opts --script "$script" --trace "$trace.trace" \
@@ -68,7 +72,11 @@ wait
 
 failed=0
 names=(engine_tour)
-while IFS='|' read -r name _; do names+=("$name"); done <"$runs"
+declare -A clean=([engine_tour]=yes)
+while IFS='|' read -r name _ _ ok; do
+    names+=("$name")
+    clean[$name]=$ok
+done <"$runs"
 for name in "${names[@]}"; do
     first="$out/$name.0"
     for k in "${!builds[@]}"; do
@@ -84,7 +92,7 @@ for name in "${names[@]}"; do
             failed=1
         fi
     done
-    if [[ -f "$first.status" && "$(cat "$first.status")" != 0 ]]; then
+    if [[ -f "$first.status" && "$(cat "$first.status")" != 0 && ${clean[$name]} == yes ]]; then
         echo "$name: exit status $(cat "$first.status"): $(tail -n 1 "$first.err")"
         failed=1
     fi
