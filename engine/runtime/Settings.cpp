@@ -145,18 +145,19 @@ bool Settings::parse(const std::string& text) {
 
 void Settings::open(const std::string& path) {
     values_.clear();
+    leftAlone_ = false;
     path_ = path.empty() ? path : followLinks(path);
     if (path_.empty()) return;
     // What the store must not touch: it keeps to memory from here on.
     auto leaveAlone = [this](const std::string& why) {
         log("settings", path_ + " " + why + ": left as it is; the settings stay in memory");
-        path_.clear();
+        leftAlone_ = true;
     };
     struct stat st {};
     if (::stat(path_.c_str(), &st) != 0) {
-        // Nothing there yet is the first launch; a path the system cannot
-        // look into shows itself when a flush fails.
-        if (errno != ENOENT) log("settings", "cannot look at " + path_ + ": " + std::strerror(errno));
+        // Nothing there yet is the first launch; what the system cannot even
+        // look at (a loop of links, a folder it may not enter) may be anything.
+        if (errno != ENOENT) leaveAlone(std::string("cannot be looked at (") + std::strerror(errno) + ")");
         return;
     }
     // Not even opened: opening a device can do things of its own.
@@ -200,6 +201,7 @@ void Settings::setInt(const std::string& key, int value) {
 bool Settings::flush() {
     trace("settings flush");
     if (path_.empty()) return true;
+    if (leftAlone_) return false;  // said at the open
     tinyxml2::XMLDocument doc;
     doc.InsertEndChild(doc.NewDeclaration());
     auto* root = doc.NewElement("settings");
@@ -267,6 +269,7 @@ bool Settings::flush() {
 void Settings::clear() {
     values_.clear();
     path_.clear();
+    leftAlone_ = false;
 }
 
 }  // namespace engine

@@ -16,7 +16,8 @@ namespace engine {
 class Settings {
 public:
     // An empty path keeps everything in memory; so does one that holds
-    // something other than a regular file.
+    // something other than a regular file, where flush writes nothing and
+    // returns false.
     void open(const std::string& path);
     bool getBool(const std::string& key, bool fallback = false) const;
     int getInt(const std::string& key, int fallback = 0) const;
@@ -36,6 +37,7 @@ private:
 
     std::map<std::string, Value> values_;
     std::string path_;
+    bool leftAlone_ = false;  // what lies at the path is no file of ours
 };
 
 // $XDG_DATA_HOME/tendro/settings.xml, or ~/.local/share/tendro/settings.xml.

@@ -97,17 +97,22 @@ TEST_F(SettingsTest, InMemoryStoreWritesNothing) {
     EXPECT_EQ(s.getInt("Level_Index"), 1);
 }
 
-// A path the system cannot even look into (here a loop of links) is no crash:
-// the store starts empty, and a flush reports that it could not write.
+// A path the system cannot even look into (a loop of links above the file, or
+// the file itself a link to itself) is no crash: the store starts empty, a
+// flush reports that it could not write, and the link is still there.
 TEST_F(SettingsTest, APathThatCannotBeLookedIntoStartsEmpty) {
     fs::create_directories(dir);
     fs::create_symlink(dir / "loop", dir / "loop");
-    Settings s;
-    s.open((dir / "loop" / "settings.xml").string());
-    EXPECT_EQ(s.getInt("Total_Coin"), 0);
-    s.setInt("Total_Coin", 4);
-    EXPECT_FALSE(s.flush());
-    EXPECT_EQ(s.getInt("Total_Coin"), 4);
+    for (const fs::path& path : {dir / "loop" / "settings.xml", dir / "loop"}) {
+        SCOPED_TRACE(path.string());
+        Settings s;
+        s.open(path.string());
+        EXPECT_EQ(s.getInt("Total_Coin"), 0);
+        s.setInt("Total_Coin", 4);
+        EXPECT_FALSE(s.flush());
+        EXPECT_EQ(s.getInt("Total_Coin"), 4);
+        EXPECT_TRUE(fs::is_symlink(dir / "loop"));
+    }
 }
 
 // Each value that does not fit its type is logged once and reads as absent;
@@ -185,7 +190,7 @@ TEST_F(SettingsTest, OnlyARegularFileIsReadKeptAsideOrReplaced) {
             ADD_FAILURE() << "opening blocked";
         }
         s.setInt("Total_Coin", 5);
-        EXPECT_TRUE(s.flush());  // in memory: there is nothing to fail
+        EXPECT_FALSE(s.flush());  // nothing written
         stopListening();
         EXPECT_EQ(s.getInt("Total_Coin"), 5);
         EXPECT_EQ(loggedWith(c.logged), 1);
