@@ -63,7 +63,9 @@ export builds_list="${builds[*]}"
 
 jobs="$(nproc 2>/dev/null || echo 4)"
 for k in "${!builds[@]}"; do
-    "${builds[$k]}/tests/engine_tour" "$assets" >"$out/engine_tour.$k.trace" 2>"$out/engine_tour.$k.err" &
+    tour="$out/engine_tour.$k"
+    { "${builds[$k]}/tests/engine_tour" "$assets" >"$tour.trace" 2>"$tour.err" && echo 0 >"$tour.status" ||
+        echo $? >"$tour.status"; } &
 done
 while IFS= read -r run; do
     for k in "${!builds[@]}"; do printf '%s\n%s\n' "$run" "$k"; done
