@@ -1,6 +1,7 @@
 # Each scenario script plays against the real binary. Its leading comment lines
 # may name the screen to start at ("# start: CLASS"), the seed ("# seed: N")
-# and the window ("# window: WxH"). Exit status 0 passes; a script with a
+# the window ("# window: WxH") and the settings file ("# settings: PATH";
+# without it they stay in memory). Exit status 0 passes; a script with a
 # NAME.expect beside it must also write the expected lines into its trace
 # (check_scenario.cmake says how they match). A script that shows a script
 # error says which ("# error: TEXT"): it passes when the runner stops with
@@ -21,6 +22,8 @@ foreach(script ${TENDRO_SCENARIOS})
       list(APPEND args --seed ${CMAKE_MATCH_1})
     elseif(line MATCHES "^# window: ([0-9]+x[0-9]+)")
       list(APPEND args --window ${CMAKE_MATCH_1})
+    elseif(line MATCHES "^# settings: (.+)$")
+      list(APPEND args --settings ${CMAKE_MATCH_1})
     elseif(line MATCHES "^# error: (.+)$")
       set(error "${CMAKE_MATCH_1}")
     endif()

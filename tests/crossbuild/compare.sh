@@ -37,6 +37,7 @@ for script in "$root"/tests/scenarios/*.script; do
         [[ "$line" =~ ^#\ start:\ ([A-Za-z_]+) ]] && opts+=(--start "${BASH_REMATCH[1]}")
         [[ "$line" =~ ^#\ seed:\ ([0-9]+) ]] && opts+=(--seed "${BASH_REMATCH[1]}")
         [[ "$line" =~ ^#\ window:\ ([0-9]+x[0-9]+) ]] && opts+=(--window "${BASH_REMATCH[1]}")
+        [[ "$line" =~ ^#\ settings:\ (.+)$ ]] && opts+=(--settings "${BASH_REMATCH[1]}")
         [[ "$line" =~ ^#\ error: ]] && clean=no
     done <"$script"
     printf '%s|%s|%s|%s\n' "scenario-$(basename "$script" .script)" "${opts[*]:-}" "$script" "$clean" >>"$runs"
