@@ -93,25 +93,12 @@ constexpr ParticleBound kParticleBounds[] = {
     {"sourcePositiony", -kFar, kFar, false},
     {"sourcePositionVariancex", -kFar, kFar, false},
     {"sourcePositionVariancey", -kFar, kFar, false},
-    {"startColorRed", 0, 1, false},
-    {"startColorGreen", 0, 1, false},
-    {"startColorBlue", 0, 1, false},
-    {"startColorAlpha", 0, 1, false},
-    {"startColorVarianceRed", 0, 1, false},
-    {"startColorVarianceGreen", 0, 1, false},
-    {"startColorVarianceBlue", 0, 1, false},
-    {"startColorVarianceAlpha", 0, 1, false},
-    {"finishColorRed", 0, 1, false},
-    {"finishColorGreen", 0, 1, false},
-    {"finishColorBlue", 0, 1, false},
-    {"finishColorAlpha", 0, 1, false},
-    {"finishColorVarianceRed", 0, 1, false},
-    {"finishColorVarianceGreen", 0, 1, false},
-    {"finishColorVarianceBlue", 0, 1, false},
-    {"finishColorVarianceAlpha", 0, 1, false},
     {"blendFuncSource", 0, 0xFFFF, true},  // OpenGL blend factor codes
     {"blendFuncDestination", 0, 0xFFFF, true},
 };
+// Colours and their variances: these with each channel's name after them, 0..1.
+constexpr const char* kColourKeys[] = {"startColor", "startColorVariance", "finishColor", "finishColorVariance"};
+constexpr const char* kChannels[] = {"Red", "Green", "Blue", "Alpha"};
 
 using PlistNumbers = std::map<std::string, double>;
 using PlistStrings = std::map<std::string, std::string>;
@@ -162,19 +149,23 @@ bool readPlist(const std::string& xml, PlistNumbers& num, PlistStrings& str, std
 
 // False, with the first key that is out of its bounds, when the file is broken.
 bool checkBounds(const PlistNumbers& num, const PlistStrings& str, std::string& error) {
-    for (const ParticleBound& b : kParticleBounds) {
-        auto it = num.find(b.key);
-        if (it == num.end()) continue;
+    auto within = [&](const std::string& key, const ParticleBound& b) {
+        auto it = num.find(key);
+        if (it == num.end()) return true;
         double v = it->second;
         // Written so that nan fails too.
-        if (!(v >= b.min && v <= b.max) || (b.whole && v != std::floor(v))) {
-            char buf[160];
-            std::snprintf(buf, sizeof buf, "%s %g is out of its bounds (%g to %g%s)", b.key, v, b.min, b.max,
-                          b.whole ? ", whole" : "");
-            error = buf;
-            return false;
-        }
-    }
+        if ((v >= b.min && v <= b.max) && (!b.whole || v == std::floor(v))) return true;
+        char buf[160];
+        std::snprintf(buf, sizeof buf, "%s %g is out of its bounds (%g to %g%s)", key.c_str(), v, b.min, b.max,
+                      b.whole ? ", whole" : "");
+        error = buf;
+        return false;
+    };
+    for (const ParticleBound& b : kParticleBounds)
+        if (!within(b.key, b)) return false;
+    for (const char* colour : kColourKeys)
+        for (const char* channel : kChannels)
+            if (!within(std::string(colour) + channel, {colour, 0, 1, false})) return false;
     auto data = str.find("textureImageData");
     if (data != str.end() && !data->second.empty() && !base64Decode(data->second)) {
         error = "textureImageData is not base64";
@@ -223,9 +214,8 @@ bool parseParticlePlist(const std::string& xml, ParticleConfig& c, std::string& 
     c.endSpinVariance = f("rotationEndVariance");
     c.sourcePosition = {f("sourcePositionx"), f("sourcePositiony")};
     c.sourcePositionVariance = {f("sourcePositionVariancex"), f("sourcePositionVariancey")};
-    const char* channels[4] = {"Red", "Green", "Blue", "Alpha"};
     for (int i = 0; i < 4; ++i) {
-        std::string ch = channels[i];
+        std::string ch = kChannels[i];
         c.startColor[i] = f(("startColor" + ch).c_str());
         c.startColorVariance[i] = f(("startColorVariance" + ch).c_str());
         c.endColor[i] = f(("finishColor" + ch).c_str());
