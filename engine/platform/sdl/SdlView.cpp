@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -13,13 +15,17 @@ constexpr Uint32 kShowTimeoutMs = 2000;
 // Until the window is on the screen, or the time is up. The events stay
 // queued for the game.
 void waitUntilShown(SDL_Window* window) {
+    // Drivers that draw on no screen show a window but never expose it.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    bool screenless = driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
+    const Uint8 awaited = screenless ? SDL_WINDOWEVENT_SHOWN : SDL_WINDOWEVENT_EXPOSED;
     const Uint32 id = SDL_GetWindowID(window), start = SDL_GetTicks();
     while (SDL_GetTicks() - start < kShowTimeoutMs) {
         SDL_PumpEvents();
         SDL_Event events[64];
         int n = SDL_PeepEvents(events, 64, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
         for (int i = 0; i < n; ++i)
-            if (events[i].window.windowID == id && events[i].window.event == SDL_WINDOWEVENT_EXPOSED) return;
+            if (events[i].window.windowID == id && events[i].window.event == awaited) return;
         SDL_Delay(5);
     }
     log("view", "the window was not shown within " + std::to_string(kShowTimeoutMs) + " ms");
