@@ -2,7 +2,8 @@
 # The same script with the same seed gives the same trace on every build:
 # plays the scenario scripts, and poke.script on every screen with two seeds,
 # on each build given, with the tree's boxes to the float's last digit, and
-# runs each build's engine_tour; every output must equal the first build's.
+# runs each build's engine_tour; every trace, and every screenshot a script
+# takes (each run has a folder of its own), must equal the first build's.
 # All builds read the first build's assets, so only the code is compared.
 #
 #   tests/crossbuild/compare.sh build/debug build/asan build/release
@@ -54,9 +55,10 @@ play() {
     local name opts script
     IFS='|' read -r name opts script _ <<<"$1"
     local build="${builds[$2]}" trace="$out/$name.$2"
+    mkdir -p "$trace.files"
     # shellcheck disable=SC2086  # the options are words
-    "$build/tendro" --headless --exact-boxes --assets "$assets" $opts --script "$script" --trace "$trace.trace" \
-        2>"$trace.err" && echo 0 >"$trace.status" || echo $? >"$trace.status"
+    (cd "$trace.files" && "$build/tendro" --headless --exact-boxes --assets "$assets" $opts --script "$script" \
+        --trace "$trace.trace" 2>"$trace.err") && echo 0 >"$trace.status" || echo $? >"$trace.status"
 }
 export -f play
 export out assets
@@ -92,6 +94,11 @@ for name in "${names[@]}"; do
         if ! cmp -s "$first.trace" "$other.trace"; then
             echo "$name: ${builds[$k]} differs from ${builds[0]}:"
             diff "$first.trace" "$other.trace" | head -n 12 || true
+            failed=1
+        fi
+        if [[ -d "$first.files" ]] && ! diff -r -q "$first.files" "$other.files" >/dev/null; then
+            echo "$name: ${builds[$k]} draws other pictures than ${builds[0]}:"
+            diff -r -q "$first.files" "$other.files" | head -n 4 || true
             failed=1
         fi
     done
