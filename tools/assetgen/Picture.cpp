@@ -9,8 +9,8 @@ namespace assetgen {
 std::string writePicture(const Row& row, const art::Drawings& drawings, const std::string& path) {
     art::Canvas canvas(row.width, row.height);
     if (!canvas.ok()) return "cannot make a canvas";
-    auto it = drawings.find(row.name);
-    if (it != drawings.end()) {
+    auto it = drawings.steps.find(row.name);
+    if (it != drawings.steps.end()) {
         if (std::string why = art::drawSteps(canvas, drawings, it->second); !why.empty()) return why;
     } else if (row.shape == Shape::Rect || row.shape == Shape::Ellipse) {
         art::Colour fill{row.r / 255.0, row.g / 255.0, row.b / 255.0, 1};

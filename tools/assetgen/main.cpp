@@ -86,8 +86,11 @@ int main(int argc, char** argv) {
     {
         std::set<std::string> pictures;
         for (const Row& row : rows)
-            if (row.kind == Kind::Picture) pictures.insert(row.name);
-        for (const auto& [name, steps] : drawings)
+            if (row.kind == Kind::Picture) {
+                pictures.insert(row.name);
+                drawings.sizes[row.name] = {row.width, row.height};
+            }
+        for (const auto& [name, steps] : drawings.steps)
             if (!pictures.count(name)) {
                 std::fprintf(stderr, "assetgen: %s: '%s' is drawn but not a picture of the manifest\n",
                              steps.front().where.c_str(), name.c_str());

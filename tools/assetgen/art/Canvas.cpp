@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace assetgen::art {
 namespace {
@@ -257,6 +259,22 @@ void Canvas::fillVertical(Colour top, Colour bottom, double y0, double y1) {
     cairo_pattern_destroy(g);
 }
 
+void Canvas::fillRadial(double cx, double cy, double rx, double ry, Colour c, double inner, double start) {
+    if (rx <= 0 || ry <= 0) return;
+    cairo_save(cr_);
+    cairo_translate(cr_, cx, cy);
+    cairo_scale(cr_, rx, ry);
+    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, start, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, inner);
+    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
+    cairo_set_source(cr_, g);
+    cairo_new_path(cr_);
+    cairo_arc(cr_, 0, 0, 1, 0, 2 * M_PI);
+    cairo_fill(cr_);
+    cairo_pattern_destroy(g);
+    cairo_restore(cr_);
+}
+
 void Canvas::text(const std::string& s, double cx, double cy, double size, Colour c, bool bold) {
     cairo_save(cr_);
     cairo_select_font_face(cr_, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL,
@@ -273,8 +291,13 @@ void Canvas::text(const std::string& s, double cx, double cy, double size, Colou
 
 // --- Registry -------------------------------------------------------------------
 
+// Two part files naming a part alike would leave one of them drawing the
+// other's pictures, whichever registered last: stop the generator instead.
 PartRegistration::PartRegistration(const char* name, PartFn fn, const char* help) {
-    registry()[name] = {fn, help};
+    if (!registry().emplace(name, std::make_pair(fn, help)).second) {
+        std::fprintf(stderr, "assetgen: the part '%s' is defined twice; give one of them another name\n", name);
+        std::exit(1);
+    }
 }
 
 PartFn findPart(const std::string& name) {

@@ -100,6 +100,9 @@ public:
     void fillStroke(Colour fill, Colour line, double lw);
     void fill(Colour c);
     void stroke(Colour c, double lw);
+    // A soft round spot: the colour at alpha `inner` from the centre out to
+    // `start` (0..1 of the radius), fading to nothing at the edge.
+    void fillRadial(double cx, double cy, double rx, double ry, Colour c, double inner, double start = 0);
     // Fill with a vertical gradient from top to bottom colour.
     void fillVertical(Colour top, Colour bottom, double y0, double y1);
 

@@ -21,16 +21,19 @@ std::string drawStep(Canvas& canvas, const Drawings& all, const DrawStep& step, 
     Params p(w, h);
     p.values = step.values;
     std::vector<double> box = p.list("at");
-    if (!box.empty() && box.size() != 4) return step.where + ": at= takes x,y,w,h";
-    double bx = 0, by = 0;
+    if (!box.empty() && box.size() != 2 && box.size() != 4) return step.where + ": at= takes x,y or x,y,w,h";
+    double bx = box.size() >= 2 ? box[0] : 0, by = box.size() >= 2 ? box[1] : 0;
+    std::string pic = step.part == "use" ? p.str("pic", "") : "";
+    if (auto size = all.sizes.find(pic); size != all.sizes.end() && box.size() != 4)
+        p.w = size->second.first, p.h = size->second.second;
     if (box.size() == 4) {
         bx = box[0], by = box[1], p.w = box[2], p.h = box[3];
         if (!(p.w > 0 && p.h > 0)) return step.where + ": at= needs a positive width and height";
     }
     std::string flip = p.str("flip", "");
     if (flip != "" && flip != "x" && flip != "y" && flip != "xy") return step.where + ": flip= takes x, y or xy";
-    double rot = p.num("rot", 0), alpha = std::clamp(p.num("alpha", 1), 0.0, 1.0);
-    std::string pic = step.part == "use" ? p.str("pic", "") : "";
+    double rot = p.num("rot", 0), alpha = std::clamp(p.num("alpha", 1), 0.0, 1.0), scale = p.num("scale", 1);
+    if (!(scale > 0)) return step.where + ": scale= must be above 0";
 
     cairo_t* cr = canvas.cr();
     cairo_save(cr);
@@ -41,11 +44,16 @@ std::string drawStep(Canvas& canvas, const Drawings& all, const DrawStep& step, 
         cairo_scale(cr, flip.find('x') != std::string::npos ? -1 : 1, flip.find('y') != std::string::npos ? -1 : 1);
         cairo_translate(cr, -p.w / 2, -p.h / 2);
     }
+    if (scale != 1) {
+        cairo_scale(cr, scale, scale);
+        p.w /= scale;
+        p.h /= scale;
+    }
     if (alpha < 1) cairo_push_group(cr);
     std::string why;
     if (step.part == "use") {
-        auto it = all.find(pic);
-        if (pic.empty() || it == all.end())
+        auto it = all.steps.find(pic);
+        if (pic.empty() || it == all.steps.end())
             why = step.where + ": use pic= names no drawn picture: '" + pic + "'";
         else if (depth >= kMaxUseDepth)
             why = step.where + ": use nests too deep (a picture uses itself?)";
@@ -113,7 +121,7 @@ bool readFile(const fs::path& file, Drawings& out, std::string& error) {
             }
             step.values[word.substr(0, eq)] = word.substr(eq + 1);
         }
-        out[current].push_back(std::move(step));
+        out.steps[current].push_back(std::move(step));
     }
     return true;
 }
@@ -121,7 +129,7 @@ bool readFile(const fs::path& file, Drawings& out, std::string& error) {
 }  // namespace
 
 bool readDrawings(const std::string& dir, Drawings& out, std::string& error) {
-    out.clear();
+    out.steps.clear();
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) return true;
     std::vector<fs::path> files;

@@ -9,9 +9,12 @@
 // A picture's lines draw in order, each over the ones before. Every part
 // takes these keys besides its own:
 //   at=x,y,w,h     the box it draws into (default: the whole picture); the
-//                  part sees (0, 0) at the box's top-left and w, h as its size
+//                  part sees (0, 0) at the box's top-left and w, h as its size;
+//                  at=x,y moves it only (for `use`, the box is the used picture's size)
 //   flip=x|y|xy    mirrors the part inside its box
 //   rot=DEG        turns it about the box's centre, clockwise
+//   scale=S        draws it S times its size from the box's top-left (the part
+//                  sees a box of w/S, h/S): a picture drawn small inside another
 //   alpha=A        draws it at opacity A (0..1) as one layer
 // The part `use pic=NAME` draws another picture's lines, so frames of one
 // animation share their registration and a variant is one line.
@@ -29,7 +32,11 @@ struct DrawStep {
     std::map<std::string, std::string> values;
 };
 
-using Drawings = std::map<std::string, std::vector<DrawStep>>;
+struct Drawings {
+    std::map<std::string, std::vector<DrawStep>> steps;
+    // Every picture's manifest size, for `use`.
+    std::map<std::string, std::pair<int, int>> sizes;
+};
 
 // Reads every *.tsv of dir (a missing dir is no drawings). False with the
 // reason on the first bad line.
