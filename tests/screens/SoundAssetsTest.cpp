@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <complex>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -155,6 +156,28 @@ double strength(const Samples& s, double hz) {
     return std::sqrt(a * a + b * b - c * a * b) / double(s.size());
 }
 
+// In-place radix-2 FFT; the size is a power of two.
+void fft(std::vector<std::complex<double>>& a) {
+    const size_t n = a.size();
+    for (size_t i = 1, j = 0; i < n; ++i) {
+        size_t bit = n >> 1;
+        for (; j & bit; bit >>= 1) j ^= bit;
+        j ^= bit;
+        if (i < j) std::swap(a[i], a[j]);
+    }
+    for (size_t len = 2; len <= n; len <<= 1) {
+        std::complex<double> w = std::polar(1.0, -2 * std::numbers::pi / double(len));
+        for (size_t i = 0; i < n; i += len) {
+            std::complex<double> t = 1;
+            for (size_t k = 0; k < len / 2; ++k, t *= w) {
+                std::complex<double> u = a[i + k], v = a[i + k + len / 2] * t;
+                a[i + k] = u + v;
+                a[i + k + len / 2] = u - v;
+            }
+        }
+    }
+}
+
 // Mel-cepstra every 10 ms: a spectral envelope that ignores pitch, for
 // comparing what two recordings say.
 std::vector<std::vector<double>> cepstra(const Samples& s) {
@@ -172,8 +195,8 @@ std::vector<std::vector<double>> cepstra(const Samples& s) {
         }
     }
     std::vector<std::vector<double>> out;
-    std::vector<double> cosT(n), sinT(n);
-    for (size_t i = 0; i < n; ++i) cosT[i] = std::cos(2 * pi * double(i) / double(n)), sinT[i] = std::sin(2 * pi * double(i) / double(n));
+    std::vector<double> cosT(n);
+    for (size_t i = 0; i < n; ++i) cosT[i] = std::cos(2 * pi * double(i) / double(n));
     for (size_t at = 0; at + n <= s.size(); at += hop) {
         std::vector<double> frame(n);
         double energy = 0;
@@ -182,16 +205,10 @@ std::vector<std::vector<double>> cepstra(const Samples& s) {
             energy += frame[i] * frame[i];
         }
         if (energy < 1e-5) continue;  // silence says nothing
+        std::vector<std::complex<double>> spectrum(frame.begin(), frame.end());
+        fft(spectrum);
         std::vector<double> power(bins);
-        for (size_t k = 0; k < bins; ++k) {
-            double r = 0, q = 0;
-            for (size_t i = 0; i < n; ++i) {
-                size_t idx = (k * i) % n;
-                r += frame[i] * cosT[idx];
-                q -= frame[i] * sinT[idx];
-            }
-            power[k] = r * r + q * q;
-        }
+        for (size_t k = 0; k < bins; ++k) power[k] = std::norm(spectrum[k]);
         std::vector<double> logBands(bands);
         for (size_t b = 0; b < bands; ++b) {
             double e = 1e-9;
@@ -360,6 +377,7 @@ TEST(SoundAssets, EachPraiseFileSaysItsWord) {
     std::vector<std::string> words;
     for (const auto& [file, word] : kPraiseWords)
         if (std::find(words.begin(), words.end(), word) == words.end()) words.push_back(word);
+    std::map<std::string, std::vector<std::vector<double>>> readings;
     for (const auto& [file, word] : kPraiseWords) {
         SCOPED_TRACE(file);
         const auto* say = spoken(rows, file, word);
@@ -368,7 +386,12 @@ TEST(SoundAssets, EachPraiseFileSaysItsWord) {
         std::string nearest;
         double best = 1e18;
         for (const std::string& w : words) {
-            double d = warpDistance(heard, cepstra(espeakSays(*say, w)));
+            // Files that share a voice share its readings.
+            std::string key = w;
+            for (const char* k : {"voice", "pitch", "range", "rate"})
+                key += "|" + (say->values.count(k) ? say->values.at(k) : std::string());
+            if (!readings.count(key)) readings[key] = cepstra(espeakSays(*say, w));
+            double d = warpDistance(heard, readings[key]);
             if (d < best) best = d, nearest = w;
         }
         EXPECT_EQ(nearest, word);
