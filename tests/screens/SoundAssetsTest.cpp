@@ -610,9 +610,10 @@ TEST(SoundAssets, TheDialKeyIsATouchTone) {
         second = sorted[1];
         return sorted[0];
     };
-    double rowSecond, colSecond;
-    EXPECT_GT(strongest(rowsHz, rowSecond), 5 * rowSecond);
-    EXPECT_GT(strongest(colsHz, colSecond), 5 * colSecond);
+    double rowSecond = 0, colSecond = 0;
+    double row = strongest(rowsHz, rowSecond), col = strongest(colsHz, colSecond);
+    EXPECT_GT(row, 5 * rowSecond);
+    EXPECT_GT(col, 5 * colSecond);
 }
 
 // A rattle shakes with each swing of her hands (every 0.5 s): bursts of
