@@ -639,6 +639,27 @@ TEST(SoundAssets, RattlesShakeOnEverySwing) {
     }
 }
 
+// A phone ring: two bursts, each a fast warble, over within the second
+// between the rings of the call.
+TEST(SoundAssets, ThePhoneRingsInWarblingBursts) {
+    Samples s = asset("Ring_AutoCall.mp3");
+    auto bursts = loudSpans(envelope(s), 0.2, 10, 2);
+    ASSERT_EQ(bursts.size(), 2u);
+    auto track = assetgen::sound::pitchTrack(s, kRate, 500, 2500, 0.02, 0.005);
+    for (const Span& b : bursts) {
+        std::vector<double> st;
+        for (size_t i = b.first * 2; i <= b.last * 2 && i < track.size(); ++i)
+            if (track[i] > 0) st.push_back(semitones(track[i]));
+        ASSERT_GT(st.size(), 20u);
+        int turns = 0;
+        for (size_t i = 2; i < st.size(); ++i) turns += (st[i] - st[i - 1]) * (st[i - 1] - st[i - 2]) < 0;
+        double warble = turns / 2.0 / (double(st.size()) * 0.005);
+        EXPECT_GT(warble, 10) << "turns a second";
+        EXPECT_LT(warble, 30) << "turns a second";
+        EXPECT_GT(*std::max_element(st.begin(), st.end()) - *std::min_element(st.begin(), st.end()), 2) << "no warble";
+    }
+}
+
 // Clicks, taps and ticks are short.
 TEST(SoundAssets, ClicksAreShort) {
     for (const char* name : {"tap.mp3", "button_press.mp3", "button_release.mp3", "BtnSound.mp3", "ClockSound.mp3",
