@@ -42,7 +42,6 @@ public:
     void pair(const std::string& key, double& first, double& second) const;
     std::vector<double> list(const std::string& key) const;
     std::string str(const std::string& key, const std::string& fallback) const;
-    bool has(const std::string& key) const { return layer_.values.count(key) != 0; }
     const std::string& error() const { return error_; }
     void fail(const std::string& why) const {
         if (error_.empty()) error_ = why;
