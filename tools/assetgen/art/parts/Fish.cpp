@@ -70,40 +70,42 @@ ASSETGEN_PART(fish_face, "body fin pattern=none|stripes|spots eyes=closed|whites
     double w = p.w, h = p.h, lw = p.num("lw", 4);
     Colour body = p.colour("body", {1, 0.5, 0.25, 1}), fin = p.colour("fin", shade(body, -0.15));
     cairo_t* cr = c.cr();
+    // The eyes sit left of the picture's middle, so the body is centred under them.
+    const double cx = w * 0.46, rx = w * 0.43;
     // Side fins and a top fin behind the body.
-    c.blob({{w * 0.14, h * 0.5}, {w * 0.01, h * 0.32}, {w * 0.03, h * 0.72}});
+    c.blob({{cx - rx * 0.9, h * 0.62}, {w * 0.005, h * 0.5}, {w * 0.02, h * 0.86}});
     c.fillStroke(fin, Style::outline(fin), lw);
-    c.blob({{w * 0.86, h * 0.5}, {w * 0.99, h * 0.32}, {w * 0.97, h * 0.72}});
+    c.blob({{cx + rx * 0.9, h * 0.62}, {w * 0.995, h * 0.5}, {w * 0.98, h * 0.86}});
     c.fillStroke(fin, Style::outline(fin), lw);
-    c.blob({{w * 0.35, h * 0.14}, {w * 0.5, h * 0.01}, {w * 0.65, h * 0.14}, {w * 0.5, h * 0.2}});
+    c.blob({{cx - w * 0.15, h * 0.16}, {cx, h * 0.01}, {cx + w * 0.15, h * 0.16}, {cx, h * 0.22}});
     c.fillStroke(fin, Style::outline(fin), lw);
-    c.ellipse(w / 2, h * 0.55, w * 0.38, h * 0.42);
+    c.ellipse(cx, h * 0.55, rx, h * 0.43);
     c.fill(body);
     cairo_save(cr);
     cairo_clip(cr);
     std::string pattern = p.str("pattern", "none");
     if (pattern == "stripes")
-        for (double k : {0.3, 0.7}) {
+        for (double k : {0.22, 0.72}) {
             c.roundRect(w * k - w * 0.05, 0, w * 0.1, h, 0);
             c.fillStroke(withAlpha(shade(body, 0.55), 0.9), {}, 0);
         }
     if (pattern == "spots")
         for (int i = 0; i < 6; ++i) {
-            c.ellipse(w * (0.25 + 0.1 * i), h * (0.8 - 0.05 * (i % 3)), w * 0.035, w * 0.035);
+            c.ellipse(w * (0.2 + 0.1 * i), h * (0.84 - 0.05 * (i % 3)), w * 0.035, w * 0.035);
             c.fillStroke(withAlpha(shade(body, 0.5), 0.9), {}, 0);
         }
     cairo_restore(cr);
-    c.ellipse(w / 2, h * 0.55, w * 0.38, h * 0.42);
+    c.ellipse(cx, h * 0.55, rx, h * 0.43);
     c.stroke(Style::outline(body), lw);
     cairo_new_path(cr);
     // Scales on the forehead and pink cheeks.
     for (double k : {-1.0, 0.0, 1.0}) {
         cairo_new_path(cr);
-        cairo_arc(cr, w / 2 + k * w * 0.08, h * 0.3, w * 0.05, 0, M_PI);
+        cairo_arc(cr, cx + k * w * 0.08, h * 0.22, w * 0.05, 0, M_PI);
         c.stroke(withAlpha(Style::outline(body), 0.6), lw * 0.6);
     }
-    for (double k : {0.24, 0.76}) {
-        c.ellipse(w * k, h * 0.68, w * 0.05, h * 0.035);
+    for (double k : {0.18, 0.74}) {
+        c.ellipse(w * k, h * 0.72, w * 0.05, h * 0.035);
         c.fillStroke({1, 0.55, 0.55, 0.6}, {}, 0);
     }
     // Where the eyes go: closed lids under the eye pictures, or whites the pupils roam in.
