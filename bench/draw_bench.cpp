@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/platform/sdl/Renderer.h"
+#include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Sprite.h"
 
@@ -22,7 +23,9 @@ constexpr int kWidth = 1136, kHeight = 640;
 RefPtr<Texture> makeTexture(int size, Uint8 shade) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, shade, Uint8(255 - shade), 128, 200));
-    return make<Texture>("bench", s, false);
+    RefPtr<Texture> texture = textureFromSurface("bench", s);
+    SDL_FreeSurface(s);
+    return texture;
 }
 
 struct Item {

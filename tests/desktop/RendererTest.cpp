@@ -458,7 +458,9 @@ TEST_F(RendererTest, ParticlesWearTheirEmbeddedPictureTheRightWayUp) {
     {
         std::vector<char> buffer(1 << 16);
         SDL_RWops* out = SDL_RWFromMem(buffer.data(), int(buffer.size()));
-        ASSERT_EQ(IMG_SavePNG_RW(tex->surface(), out, 0), 0);
+        SDL_Surface* pixels = surfaceOver(*tex->pixels());
+        ASSERT_EQ(IMG_SavePNG_RW(pixels, out, 0), 0);
+        SDL_FreeSurface(pixels);
         png.assign(buffer.data(), size_t(SDL_RWtell(out)));
         SDL_RWclose(out);
     }

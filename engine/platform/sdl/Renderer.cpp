@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Grid.h"
@@ -235,7 +236,7 @@ void Renderer::drawTriangles(SDL_Texture* texture, const SDL_Vertex* vertices, i
 void Renderer::drawSprite(Sprite& sprite, const Affine& toOutput, float alpha) {
     uint8_t a = toByte(sprite.getOpacity() / 255.0f * alpha);
     Texture* texture = sprite.getTexture();
-    if (a == 0 || !texture || !texture->surface()) return;
+    if (a == 0 || !texture) return;
     SDL_Texture* tex = textureFor(*texture);
     if (!tex) return;
     Size size = sprite.getContentSize();
@@ -263,7 +264,8 @@ Renderer::LabelPicture* Renderer::pictureFor(Label& label) {
     p.size = Size();
     ++labelRenders_;
 
-    TTF_Font* font = director().fonts().get(p.font, int(p.fontSize + 0.5f));
+    FontFace* face = director().fonts().get(p.font, int(p.fontSize + 0.5f));
+    TTF_Font* font = face ? face->ttf : nullptr;
     p.fontMissing = font == nullptr;
     if (!font || p.text.empty()) return slot;
 
@@ -346,8 +348,7 @@ void Renderer::drawParticles(ParticleSystem& system, const Affine& toOutput, flo
     const std::vector<Particle>& particles = system.particles();
     float opacity = system.getOpacity() / 255.0f * alpha;
     if (particles.empty() || opacity <= 0) return;
-    SDL_Texture* tex = system.getTexture() && system.getTexture()->surface() ? textureFor(*system.getTexture())
-                                                                             : whiteTexture();
+    SDL_Texture* tex = system.getTexture() ? textureFor(*system.getTexture()) : whiteTexture();
     if (!tex) return;
     Color3 tint = system.getColor();
     vertices_.clear();
@@ -422,7 +423,7 @@ void Renderer::drawLines(DrawNode& lines, const Affine& toOutput, float alpha) {
 void Renderer::drawProgressBar(ProgressBar& bar, const Affine& toOutput, float alpha) {
     uint8_t a = toByte(bar.getOpacity() / 255.0f * alpha);
     Texture* texture = bar.getTexture();
-    if (a == 0 || !texture || !texture->surface()) return;
+    if (a == 0 || !texture) return;
     Rect part = bar.shownPart();
     if (part.empty()) return;
     SDL_Texture* tex = textureFor(*texture);
@@ -450,7 +451,7 @@ void Renderer::drawGrid(Grid& grid, const Affine& toOutput, float alpha) {
 void Renderer::drawWavySprite(Sprite& sprite, const Grid& grid, const Affine& gridToOutput, float alpha) {
     uint8_t a = toByte(sprite.getOpacity() / 255.0f * alpha);
     Texture* texture = sprite.getTexture();
-    if (a == 0 || !texture || !texture->surface()) return;
+    if (a == 0 || !texture) return;
     SDL_Texture* tex = textureFor(*texture);
     if (!tex) return;
     const int nx = std::clamp(grid.wave().gridX, 1, 256), ny = std::clamp(grid.wave().gridY, 1, 256);
@@ -483,7 +484,11 @@ void Renderer::drawWavySprite(Sprite& sprite, const Grid& grid, const Affine& gr
 SDL_Texture* Renderer::textureFor(Texture& texture) {
     if (texture.gpuHandle && texture.gpuOwner == sdl_) return static_cast<SDL_Texture*>(texture.gpuHandle);
     if (texture.gpuHandle) releaseGpuTexture(texture);  // uploaded for another renderer
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(sdl_, texture.surface());
+    // The upload holds the only copy of the pixels from here on.
+    SDL_Surface* pixels = surfaceOver(*texture.pixels());
+    SDL_Texture* tex = pixels ? SDL_CreateTextureFromSurface(sdl_, pixels) : nullptr;
+    SDL_FreeSurface(pixels);
+    if (tex) texture.releasePixels();
     if (!tex) {
         logOnce("render", "cannot upload picture " + texture.name() + ": " + SDL_GetError());
         return nullptr;
