@@ -4,7 +4,7 @@
 // 1/60 s, each into its screen from the one before it in the story. Then the
 // resident memory the pictures take against their decoded size, and the
 // slowest screen's frame once the fade is over.
-//   bench_switch_bench [--memory CLASS] [--rounds N]
+//   bench_switch_bench [--rounds N] [--picture-memory] [--memory CLASS]
 // --memory measures one screen in a fresh process, so nothing decoded before
 // clouds the figure (bench/run starts one per measurement).
 #include <SDL.h>
@@ -15,7 +15,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <set>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -25,8 +24,6 @@
 #include "engine/platform/sdl/Renderer.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/ProgressBar.h"
-#include "engine/scene/Sprite.h"
 #include "engine/scene/Texture.h"
 
 using namespace engine;
@@ -104,6 +101,8 @@ struct Desktop {
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
     Renderer* renderer = new Renderer(sdl);
 
+    Desktop() { director().textures().setDecodeAhead(true); }
+
     ~Desktop() {
         delete renderer;
         SDL_DestroyRenderer(sdl);
@@ -130,23 +129,8 @@ struct Desktop {
     }
 };
 
-// Decoded bytes of the distinct pictures the running scene shows.
-double decodedMegabytes() {
-    std::set<const Texture*> seen;
-    double bytes = 0;
-    std::vector<Node*> todo{director().getRunningScene()};
-    while (!todo.empty()) {
-        Node* n = todo.back();
-        todo.pop_back();
-        if (!n) continue;
-        Texture* t = nullptr;
-        if (auto* s = dynamic_cast<Sprite*>(n)) t = s->getTexture();
-        if (auto* b = dynamic_cast<ProgressBar*>(n)) t = b->getTexture();
-        if (t && seen.insert(t).second) bytes += double(t->size().width) * double(t->size().height) * 4;
-        for (Node* c : n->getChildren()) todo.push_back(c);
-    }
-    return bytes / 1048576.0;
-}
+// Decoded bytes of every picture alive, shown or waiting in an action.
+double decodedMegabytes() { return double(director().textures().liveBytes()) / 1048576.0; }
 
 RunnerOptions quiet(const std::string& start) {
     RunnerOptions o;
@@ -156,17 +140,42 @@ RunnerOptions quiet(const std::string& start) {
     return o;
 }
 
+// One screen as the desktop first shows it: resident megabytes, and the
+// decoded megabytes of its pictures.
 int memory(const std::string& screen) {
     Runner runner(quiet(screen), [](const std::string&) {});
     Desktop desktop;
-    desktop.frame();
-    double before = residentMegabytes();
     if (runner.start() != 0) return 1;
     for (int i = 0; i < 3; ++i) desktop.frame();
-    double after = residentMegabytes();
-    double decoded = decodedMegabytes();
-    std::printf("memory %s %.3f %.1f\n", screen.c_str(), (after - before) / decoded, decoded);
+    std::printf("%.3f %.3f\n", residentMegabytes(), decodedMegabytes());
     return 0;
+}
+
+// As the issue measured it: the title against the ear screen, each in a fresh
+// process (median of 5), the growth in resident memory over the growth in
+// decoded pictures, so what both share cancels out.
+void pictureMemory(const char* self) {
+    auto measure = [self](const char* screen, double& resident, double& decoded) {
+        std::vector<double> rs, ds;
+        for (int i = 0; i < 5; ++i) {
+            std::string command = std::string(self) + " --memory " + screen;
+            FILE* p = popen(command.c_str(), "r");
+            double r = 0, d = 0;
+            if (p && std::fscanf(p, "%lf %lf", &r, &d) == 2) {
+                rs.push_back(r);
+                ds.push_back(d);
+            }
+            if (p) pclose(p);
+        }
+        resident = median(rs);
+        decoded = median(ds);
+    };
+    double r0, d0, r1, d1;
+    measure("MainMenu", r0, d0);
+    measure("EarScreen", r1, d1);
+    std::printf("desktop picture memory %.2f x decoded (MainMenu %.1f MB resident, %.1f MB decoded; EarScreen %.1f MB, "
+                "%.1f MB)\n",
+                (r1 - r0) / (d1 - d0), r0, d0, r1, d1);
 }
 
 }  // namespace
@@ -175,8 +184,11 @@ int main(int argc, char** argv) {
     int rounds = 7;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--memory") && i + 1 < argc) return memory(argv[++i]);
+        if (!std::strcmp(argv[i], "--picture-memory")) return pictureMemory(argv[0]), 0;
         if (!std::strcmp(argv[i], "--rounds") && i + 1 < argc) rounds = std::max(1, std::atoi(argv[++i]));
     }
+    pictureMemory(argv[0]);
+    std::fflush(stdout);
     Runner runner(quiet("MainMenu"), [](const std::string&) {});
     if (runner.start() != 0) return 1;
     Desktop desktop;

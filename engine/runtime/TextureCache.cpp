@@ -51,6 +51,12 @@ void TextureCache::forget(Texture* texture) {
     if (it != live_.end() && it->second == texture) live_.erase(it);
 }
 
+size_t TextureCache::liveBytes() const {
+    size_t bytes = 0;
+    for (const auto& [name, texture] : live_) bytes += size_t(texture->size().width) * size_t(texture->size().height) * 4;
+    return bytes;
+}
+
 RefPtr<Texture> TextureCache::get(const std::string& file) {
     auto it = cache_.find(file);
     if (it != cache_.end()) return it->second;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -162,6 +163,56 @@ TEST_F(Pictures, APictureClaimingAHugeSizeIsRefusedUnread) {
     Trace::get().close();
     setLogToStderr(true);
     s = nullptr;
+    director().reset();
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(Pictures, DecodedAheadOrOnNeedTheyAreTheSamePixelsAndABadBodyShowsLate) {
+    // Image data whose chunks are sound but which does not inflate: only the
+    // decode can tell, so the size stands and the stand-in shows over it.
+    std::vector<Chunk> bent = chunks;
+    bent[indexOf(bent, "IDAT")].data = std::string(64, '\x7f');
+    std::string dir = ::testing::TempDir() + "tendro-ahead-" + std::to_string(::getpid());
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/bent.png", std::ios::binary) << pngOf(bent);
+    std::ofstream(dir + "/good.png", std::ios::binary) << good;
+
+    for (bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "decoded ahead" : "decoded on need");
+        std::vector<std::string> trace;
+        director().reset();
+        clearLogOnce();
+        setLogToStderr(false);
+        setAssetRoot(dir);
+        director().textures().setDecodeAhead(ahead);
+        Trace::get().open([&](const std::string& l) { trace.push_back(l.substr(6)); }, [] { return 0.0; });
+
+        RefPtr<Texture> g = director().textures().get("good.png");
+        RefPtr<Texture> b = director().textures().get("bent.png");
+        EXPECT_EQ(g->size(), Size(float(be32(good, 16)), float(be32(good, 20))));
+        EXPECT_EQ(b->size(), g->size());
+        EXPECT_TRUE(trace.empty());
+
+        SDL_Surface* reference = IMG_Load_RW(SDL_RWFromConstMem(good.data(), int(good.size())), 1);
+        ASSERT_NE(reference, nullptr);
+        const Pixels* p = g->pixels();
+        ASSERT_EQ(p->width, reference->w);
+        EXPECT_EQ(std::memcmp(p->rgba, reference->pixels, p->bytes()), 0);
+        // Let go after an upload, and decoded again when needed.
+        g->releasePixels();
+        EXPECT_FALSE(g->hasPixels());
+        EXPECT_EQ(std::memcmp(g->pixels()->rgba, reference->pixels, p->bytes()), 0);
+        SDL_FreeSurface(reference);
+
+        EXPECT_EQ(b->pixels()->width, int(TextureCache::kStandInSize));
+        EXPECT_EQ(b->size(), g->size());
+        b->releasePixels();  // a stand-in stays
+        EXPECT_TRUE(b->hasPixels());
+        EXPECT_EQ(trace, std::vector<std::string>{"missing picture bent.png"});
+        Trace::get().close();
+    }
+    director().textures().setDecodeAhead(false);
+    setLogToStderr(true);
     director().reset();
     std::filesystem::remove_all(dir);
 }
