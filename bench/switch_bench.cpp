@@ -121,7 +121,12 @@ struct Desktop {
     double timedSwitch(const std::string& screen) {
         auto t = std::chrono::steady_clock::now();
         switchTo(screen);
-        frame();
+        double a = millisSince(t);
+        director().tick(kFrame);
+        double b = millisSince(t);
+        renderer->drawFrame();
+        SDL_RenderFlush(sdl);
+        if (getenv("SPLIT")) std::fprintf(stderr, "%s setup %.2f update %.2f draw %.2f\n", screen.c_str(), a, b - a, millisSince(t) - b);
         return millisSince(t);
     }
     void settle() {

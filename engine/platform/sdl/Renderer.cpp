@@ -153,21 +153,28 @@ Size Renderer::outputSize() const {
 
 void Renderer::drawFrame() {
     ++frame_;
-    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-    SDL_RenderClear(sdl_);
     Director& d = director();
-    if (Scene* running = d.getRunningScene()) drawTree(running, layoutSizeOf(running));
+    Scene* running = d.getRunningScene();
     Scene* outgoing = d.getOutgoingScene();
     double progress = d.fadeProgress();
-    if (outgoing && progress < 1) {
+    bool fading = outgoing && progress < 1;
+    // The outgoing scene first, into its own picture: its textures are all
+    // uploaded, so this runs while the new scene's pictures still decode.
+    SDL_Texture* target = fading ? fadeTarget(outputSize()) : nullptr;
+    if (target) {
+        SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
+        SDL_SetRenderTarget(sdl_, target);
+        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+        SDL_RenderClear(sdl_);
+        drawTree(outgoing, layoutSizeOf(outgoing));
+        SDL_SetRenderTarget(sdl_, previous);
+    }
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_);
+    if (running) drawTree(running, layoutSizeOf(running));
+    if (fading) {
         float alpha = float(1 - progress);
-        if (SDL_Texture* target = fadeTarget(outputSize())) {
-            SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
-            SDL_SetRenderTarget(sdl_, target);
-            SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-            SDL_RenderClear(sdl_);
-            drawTree(outgoing, layoutSizeOf(outgoing));
-            SDL_SetRenderTarget(sdl_, previous);
+        if (target) {
             SDL_SetTextureAlphaMod(target, toByte(alpha));
             SDL_RenderCopy(sdl_, target, nullptr, nullptr);
         } else {
