@@ -9,12 +9,8 @@
 #include "engine/base/Log.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/runtime/Director.h"
-#include "engine/scene/DrawNode.h"
-#include "engine/scene/Grid.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Particles.h"
-#include "engine/scene/ProgressBar.h"
-#include "engine/scene/Sprite.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Texture.h"
 
 namespace engine {
@@ -27,8 +23,6 @@ std::vector<Renderer*>& liveRenderers() {
     static auto* v = new std::vector<Renderer*>;
     return *v;
 }
-
-uint8_t toByte(float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 SDL_Vertex vertex(Vec2 p, float u, float v, SDL_Color c) {
     SDL_Vertex out;
@@ -175,7 +169,7 @@ void Renderer::drawFrame() {
     if (fading) {
         float alpha = float(1 - progress);
         if (target) {
-            SDL_SetTextureAlphaMod(target, toByte(alpha));
+            SDL_SetTextureAlphaMod(target, unitToByte(alpha));
             SDL_RenderCopy(sdl_, target, nullptr, nullptr);
         } else {
             drawTree(outgoing, layoutSizeOf(outgoing), alpha);
@@ -194,64 +188,8 @@ void Renderer::drawTree(Node* root, Size layout, float alpha) {
                       int(std::lround(layout.height * box.scale))};
         SDL_RenderSetClipRect(sdl_, &clip);
     }
-    visit(root, layoutToOutput(box), alpha);
+    root->visit(*this, layoutToOutput(box), alpha);
     if (bars) SDL_RenderSetClipRect(sdl_, nullptr);
-}
-
-void Renderer::visit(Node* node, const Affine& parentToOutput, float alpha) {
-    if (!node->isVisible()) return;
-    Affine toOutput = concat(node->nodeToParentTransform(), parentToOutput);
-    if (auto* grid = dynamic_cast<Grid*>(node); grid && grid->hasWave()) return drawGrid(*grid, toOutput, alpha);
-    const std::vector<Node*>& children = node->getChildren();
-    size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visit(children[i], toOutput, alpha);
-    if (auto* sprite = dynamic_cast<Sprite*>(node))
-        drawSprite(*sprite, toOutput, alpha);
-    else if (auto* label = dynamic_cast<Label*>(node))
-        drawLabel(*label, toOutput, alpha);
-    else if (auto* particles = dynamic_cast<ParticleSystem*>(node))
-        drawParticles(*particles, toOutput, alpha);
-    else if (auto* lines = dynamic_cast<DrawNode*>(node))
-        drawLines(*lines, toOutput, alpha);
-    else if (auto* bar = dynamic_cast<ProgressBar*>(node))
-        drawProgressBar(*bar, toOutput, alpha);
-    for (; i < children.size(); ++i) visit(children[i], toOutput, alpha);
-}
-
-void Renderer::drawQuad(SDL_Texture* texture, const Affine& toOutput, Rect local, float u0, float v0, float u1,
-                        float v1, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
-    SDL_Color c{r, g, b, a};
-    // Corners counter-clockwise from the bottom-left, in node space (y up);
-    // v runs down the picture, so the bottom edge samples v0.
-    SDL_Vertex v[4] = {
-        vertex(apply(toOutput, Vec2(local.minX(), local.minY())), u0, v0, c),
-        vertex(apply(toOutput, Vec2(local.maxX(), local.minY())), u1, v0, c),
-        vertex(apply(toOutput, Vec2(local.maxX(), local.maxY())), u1, v1, c),
-        vertex(apply(toOutput, Vec2(local.minX(), local.maxY())), u0, v1, c),
-    };
-    SDL_Vertex out[5];
-    int indices[12];
-    int n = quadTriangles(v, out, indices);
-    SDL_RenderGeometry(sdl_, texture, out, n == 6 ? 4 : 5, indices, n);
-}
-
-void Renderer::drawTriangles(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices,
-                             int indexCount) {
-    SDL_RenderGeometry(sdl_, texture, vertices, count, indices, indexCount);
-}
-
-void Renderer::drawSprite(Sprite& sprite, const Affine& toOutput, float alpha) {
-    uint8_t a = toByte(sprite.getOpacity() / 255.0f * alpha);
-    Texture* texture = sprite.getTexture();
-    if (a == 0 || !texture) return;
-    SDL_Texture* tex = textureFor(*texture);
-    if (!tex) return;
-    Size size = sprite.getContentSize();
-    float u0 = 0, u1 = 1, vBottom = 1, vTop = 0;
-    if (sprite.isFlippedX()) std::swap(u0, u1);
-    if (sprite.isFlippedY()) std::swap(vBottom, vTop);
-    Color3 c = sprite.getColor();
-    drawQuad(tex, toOutput, Rect(0, 0, size.width, size.height), u0, vBottom, u1, vTop, c.r, c.g, c.b, a);
 }
 
 Renderer::LabelPicture* Renderer::pictureFor(Label& label) {
@@ -315,10 +253,10 @@ Renderer::LabelPicture* Renderer::pictureFor(Label& label) {
     return slot;
 }
 
-void Renderer::drawLabel(Label& label, const Affine& toOutput, float alpha) {
+void Renderer::text(Label& label, const Affine& toOutput, float alpha) {
     LabelPicture* p = pictureFor(label);
     p->usedInFrame = frame_;
-    uint8_t a = toByte(label.getOpacity() / 255.0f * alpha);
+    uint8_t a = paintAlpha(label.getOpacity(), alpha);
     if (a == 0) return;
     Color3 tint = label.getColor(), text = label.getTextColor();
     auto mix = [](uint8_t x, uint8_t y) { return uint8_t((x * y + 127) / 255); };
@@ -327,8 +265,8 @@ void Renderer::drawLabel(Label& label, const Affine& toOutput, float alpha) {
     if (p->fontMissing) {
         // A faint box where the text would be: visibly not the real thing.
         if (!p->text.empty())
-            drawQuad(whiteTexture(), toOutput, Rect(0, 0, content.width, content.height), 0, 1, 1, 0, r, g, b,
-                     uint8_t(a / 3));
+            paintQuad(*this, nullptr, toOutput, Rect(0, 0, content.width, content.height), 0, 1, 1, 0,
+                      {r, g, b, uint8_t(a / 3)});
         return;
     }
     if (!p->texture) return;
@@ -338,7 +276,9 @@ void Renderer::drawLabel(Label& label, const Affine& toOutput, float alpha) {
     float y = p->valign == VerticalAlign::Bottom ? 0
               : p->valign == VerticalAlign::Top  ? content.height - p->size.height
                                                  : (content.height - p->size.height) * 0.5f;
-    drawQuad(p->texture, toOutput, Rect(x, y, p->size.width, p->size.height), 0, 1, 1, 0, r, g, b, a);
+    PaintVertex corners[4];
+    quadCorners(toOutput, Rect(x, y, p->size.width, p->size.height), 0, 1, 1, 0, {r, g, b, a}, corners);
+    drawQuads(p->texture, corners, 1, SDL_BLENDMODE_BLEND);
 }
 
 int particleBlendMode(int source, int destination) {
@@ -351,137 +291,57 @@ int particleBlendMode(int source, int destination) {
     return SDL_BLENDMODE_BLEND;
 }
 
-void Renderer::drawParticles(ParticleSystem& system, const Affine& toOutput, float alpha) {
-    const std::vector<Particle>& particles = system.particles();
-    float opacity = system.getOpacity() / 255.0f * alpha;
-    if (particles.empty() || opacity <= 0) return;
-    SDL_Texture* tex = system.getTexture() ? textureFor(*system.getTexture()) : whiteTexture();
-    if (!tex) return;
-    Color3 tint = system.getColor();
+void Renderer::addVertex(const PaintVertex& v) {
+    SDL_Vertex out;
+    out.position = {v.at.x, v.at.y};
+    out.color = {v.color.r, v.color.g, v.color.b, v.color.a};
+    out.tex_coord = {v.u, v.v};
+    vertices_.push_back(out);
+}
+
+void Renderer::quads(Texture* texture, const PaintVertex* corners, int quadCount, BlendFactors blend) {
+    SDL_Texture* tex = texture ? textureFor(*texture) : whiteTexture();
+    drawQuads(tex, corners, quadCount, SDL_BlendMode(particleBlendMode(blend.source, blend.destination)));
+}
+
+void Renderer::drawQuads(SDL_Texture* tex, const PaintVertex* corners, int quadCount, int blendMode) {
+    if (!tex || quadCount <= 0) return;
     vertices_.clear();
     indices_.clear();
-    for (const Particle& p : particles) {
-        float half = p.size * 0.5f;
-        if (half <= 0) continue;
-        // Rotation in degrees, clockwise positive, as for nodes.
-        float rad = p.rotation * float(M_PI / 180.0);
-        float cs = std::cos(rad) * half, sn = std::sin(rad) * half;
-        SDL_Color c{toByte(p.color[0] * tint.r / 255.0f), toByte(p.color[1] * tint.g / 255.0f),
-                    toByte(p.color[2] * tint.b / 255.0f), toByte(p.color[3] * opacity)};
-        if (c.a == 0) continue;
-        const float corners[4][4] = {{-1, -1, 0, 1}, {1, -1, 1, 1}, {1, 1, 1, 0}, {-1, 1, 0, 0}};
-        SDL_Vertex quad[4];
+    for (int q = 0; q < quadCount; ++q) {
+        SDL_Vertex v[4], out[5];
         for (int k = 0; k < 4; ++k) {
-            const float* q = corners[k];
-            Vec2 local(p.pos.x + q[0] * cs + q[1] * sn, p.pos.y - q[0] * sn + q[1] * cs);
-            quad[k] = vertex(apply(toOutput, local), q[2], q[3], c);
+            const PaintVertex& c = corners[q * 4 + k];
+            v[k] = vertex(c.at, c.u, c.v, SDL_Color{c.color.r, c.color.g, c.color.b, c.color.a});
         }
-        SDL_Vertex out[5];
         int indices[12];
-        int n = quadTriangles(quad, out, indices, int(vertices_.size()));
+        int n = quadTriangles(v, out, indices, int(vertices_.size()));
         vertices_.insert(vertices_.end(), out, out + (n == 6 ? 4 : 5));
         indices_.insert(indices_.end(), indices, indices + n);
     }
-    if (vertices_.empty()) return;
-    const ParticleConfig& config = system.config();
-    SDL_SetTextureBlendMode(tex, SDL_BlendMode(particleBlendMode(config.blendSource, config.blendDestination)));
+    auto mode = SDL_BlendMode(blendMode);
+    if (mode != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(tex, mode);
     SDL_RenderGeometry(sdl_, tex, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    if (mode != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
 }
 
-// Each segment is a band with a round cap at each end, all in one batch.
-void Renderer::drawLines(DrawNode& lines, const Affine& toOutput, float alpha) {
-    const float opacity = lines.getOpacity() / 255.0f * alpha;
-    if (lines.segments().empty() || opacity <= 0) return;
+void Renderer::triangles(const PaintVertex* vertices, int count, const int* indices, int indexCount) {
     SDL_Texture* tex = whiteTexture();
+    if (!tex || count <= 0) return;
+    vertices_.clear();
+    for (int i = 0; i < count; ++i) addVertex(vertices[i]);
+    SDL_RenderGeometry(sdl_, tex, vertices_.data(), count, indices, indexCount);
+}
+
+void Renderer::mesh(Texture& texture, const PaintVertex* vertices, int columns, int rows) {
+    SDL_Texture* tex = textureFor(texture);
     if (!tex) return;
-    constexpr int kCapSteps = 12;
     vertices_.clear();
     indices_.clear();
-    auto add = [&](Vec2 local, SDL_Color c) {
-        vertices_.push_back(vertex(apply(toOutput, local), 0.5f, 0.5f, c));
-        return int(vertices_.size() - 1);
-    };
-    for (const DrawNode::Segment& seg : lines.segments()) {
-        SDL_Color c{toByte(seg.color.r), toByte(seg.color.g), toByte(seg.color.b), toByte(seg.color.a * opacity)};
-        if (c.a == 0 || seg.radius <= 0) continue;
-        Vec2 d = seg.to - seg.from;
-        float len = std::sqrt(d.x * d.x + d.y * d.y);
-        Vec2 n = len > 0 ? Vec2(-d.y / len, d.x / len) * seg.radius : Vec2(0, seg.radius);
-        int a = add(seg.from + n, c), b = add(seg.from - n, c), e = add(seg.to - n, c), f = add(seg.to + n, c);
-        indices_.insert(indices_.end(), {a, b, e, a, e, f});
-        for (Vec2 centre : {seg.from, seg.to}) {
-            int mid = add(centre, c), first = -1, prev = -1;
-            for (int k = 0; k <= kCapSteps; ++k) {
-                float t = float(2 * M_PI * k / kCapSteps);
-                int v = k == kCapSteps ? first
-                                       : add(centre + Vec2(std::cos(t), std::sin(t)) * seg.radius, c);
-                if (k == 0) first = v;
-                if (prev >= 0) indices_.insert(indices_.end(), {mid, prev, v});
-                prev = v;
-            }
-        }
-    }
-    if (!vertices_.empty())
-        SDL_RenderGeometry(sdl_, tex, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
-}
-
-// The shown part of the picture in its own place inside the bar's box.
-void Renderer::drawProgressBar(ProgressBar& bar, const Affine& toOutput, float alpha) {
-    uint8_t a = toByte(bar.getOpacity() / 255.0f * alpha);
-    Texture* texture = bar.getTexture();
-    if (a == 0 || !texture) return;
-    Rect part = bar.shownPart();
-    if (part.empty()) return;
-    SDL_Texture* tex = textureFor(*texture);
-    if (!tex) return;
-    Size size = bar.getContentSize();
-    Rect local(part.minX() * size.width, part.minY() * size.height, part.size.width * size.width,
-               part.size.height * size.height);
-    Color3 c = bar.getColor();
-    // v runs down the picture.
-    drawQuad(tex, toOutput, local, part.minX(), 1 - part.minY(), part.maxX(), 1 - part.maxY(), c.r, c.g, c.b, a);
-}
-
-// The grid has no picture of its own; its plain sprites are drawn as meshes
-// the wave displaces, anything else as usual.
-void Renderer::drawGrid(Grid& grid, const Affine& toOutput, float alpha) {
-    for (Node* child : grid.getChildren()) {
-        auto* sprite = dynamic_cast<Sprite*>(child);
-        if (sprite && sprite->isVisible() && sprite->childCount() == 0)
-            drawWavySprite(*sprite, grid, toOutput, alpha);
-        else
-            visit(child, toOutput, alpha);
-    }
-}
-
-void Renderer::drawWavySprite(Sprite& sprite, const Grid& grid, const Affine& gridToOutput, float alpha) {
-    uint8_t a = toByte(sprite.getOpacity() / 255.0f * alpha);
-    Texture* texture = sprite.getTexture();
-    if (a == 0 || !texture) return;
-    SDL_Texture* tex = textureFor(*texture);
-    if (!tex) return;
-    const int nx = std::clamp(grid.wave().gridX, 1, 256), ny = std::clamp(grid.wave().gridY, 1, 256);
-    const Affine toGrid = sprite.nodeToParentTransform();
-    const Size size = sprite.getContentSize();
-    float u0 = 0, u1 = 1, vBottom = 1, vTop = 0;
-    if (sprite.isFlippedX()) std::swap(u0, u1);
-    if (sprite.isFlippedY()) std::swap(vBottom, vTop);
-    Color3 tint = sprite.getColor();
-    SDL_Color c{tint.r, tint.g, tint.b, a};
-    vertices_.clear();
-    indices_.clear();
-    for (int j = 0; j <= ny; ++j) {
-        for (int i = 0; i <= nx; ++i) {
-            float fx = float(i) / nx, fy = float(j) / ny;
-            Vec2 g = apply(toGrid, Vec2(fx * size.width, fy * size.height));
-            g.y += grid.displacement(g);
-            vertices_.push_back(vertex(apply(gridToOutput, g), u0 + (u1 - u0) * fx, vBottom + (vTop - vBottom) * fy, c));
-        }
-    }
-    for (int j = 0; j < ny; ++j) {
-        for (int i = 0; i < nx; ++i) {
-            int p = j * (nx + 1) + i, q = p + 1, r = q + nx + 1, s = p + nx + 1;
+    for (int i = 0; i < (columns + 1) * (rows + 1); ++i) addVertex(vertices[i]);
+    for (int j = 0; j < rows; ++j) {
+        for (int i = 0; i < columns; ++i) {
+            int p = j * (columns + 1) + i, q = p + 1, r = q + columns + 1, s = p + columns + 1;
             indices_.insert(indices_.end(), {p, q, r, p, r, s});
         }
     }
