@@ -65,7 +65,7 @@ const Pixels* Texture::pixels() {
 }
 
 void Texture::releasePixels() {
-    if (decode_) pixels_.reset();
+    if (decode_ && !keep_) pixels_.reset();
 }
 
 }  // namespace engine

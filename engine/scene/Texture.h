@@ -52,8 +52,11 @@ public:
     // its size. Never null.
     const Pixels* pixels();
     bool hasPixels() const { return pixels_.has_value(); }
-    // Lets the pixels go when they can be decoded again; else keeps them.
+    // Lets the pixels go when they can be decoded again and nothing asked to
+    // keep them; else keeps them.
     void releasePixels();
+    // For drawing code that reads the pixels every frame.
+    void keepPixels() { keep_ = true; }
 
     // Per-renderer upload, kept by the drawing code (opaque here).
     void* gpuHandle = nullptr;
@@ -67,6 +70,7 @@ private:
     std::string name_;
     Size size_;
     bool standIn_ = false;
+    bool keep_ = false;
     std::optional<Pixels> pixels_;
     Decode decode_;
     Pending pending_;

@@ -19,6 +19,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/DrawNode.h"
+#include "engine/scene/Grid.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/ProgressBar.h"
 
@@ -633,4 +634,48 @@ TEST_F(RendererTest, UploadsBelongToOneRendererAndGoWithItOrWithTheTexture) {
     texture = nullptr;
     a->draw(r);
     a.reset();
+}
+
+TEST_F(RendererTest, AWaveGridMovesItsPictureUpAndDownByTheWaveColumnByColumn) {
+    // 60x40, red over green, centred at (50, 50): the colour line is a grid
+    // row at y = 50 before the wave moves it.
+    Wave3D wave;
+    wave.duration = 1;
+    wave.gridX = 12;
+    wave.gridY = 2;
+    wave.waves = 1;
+    wave.amplitude = 8;
+    struct Case {
+        const char* what;
+        bool flipY;
+        float rotation;
+        Rgb above, below;
+    } cases[] = {
+        {"upright", false, 0, kRed, kGreen},
+        {"flipped", true, 0, kGreen, kRed},
+        // Turned by half a turn: not upright columns, drawn as triangles.
+        {"turned", false, 180, kGreen, kRed},
+    };
+    Canvas canvas(100, 100);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto r = root();
+        auto grid = Grid::create();
+        r->addChild(grid);
+        Sprite* s = grid->addChild(sprite(picture(60, 40, {{kRed}, {kGreen}}), 50, 50));
+        s->setFlippedY(c.flipY);
+        s->setRotation(c.rotation);
+        grid->setWave(wave);
+        grid->setWaveProgress(0.25);
+        canvas.draw(r);
+        for (float x : {26.0f, 41.0f, 56.0f, 71.0f}) {
+            float line = 50 + grid->displacement(Vec2(x, 50));
+            EXPECT_TRUE(near(canvas.at(x, line + 3), c.above)) << x;
+            EXPECT_TRUE(near(canvas.at(x, line - 3), c.below)) << x;
+            // The bottom edge moves too; below it nothing is drawn.
+            EXPECT_TRUE(near(canvas.at(x, 30 + grid->displacement(Vec2(x, 30)) - 3), kBlack)) << x;
+        }
+        EXPECT_TRUE(near(canvas.at(10, 50), kBlack));
+        EXPECT_TRUE(near(canvas.at(90, 50), kBlack));
+    }
 }

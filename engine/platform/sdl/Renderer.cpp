@@ -121,6 +121,8 @@ struct Renderer::LabelPicture {
 };
 
 Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     liveRenderers().push_back(this);
     Texture::releaseGpu = &releaseGpuTexture;
 }
@@ -136,6 +138,7 @@ Renderer::~Renderer() {
     }
     if (white_) SDL_DestroyTexture(white_);
     if (fade_) SDL_DestroyTexture(fade_);
+    if (wave_) SDL_DestroyTexture(wave_);
     std::erase(liveRenderers(), this);
 }
 
@@ -334,6 +337,7 @@ void Renderer::triangles(const PaintVertex* vertices, int count, const int* indi
 }
 
 void Renderer::mesh(Texture& texture, const PaintVertex* vertices, int columns, int rows) {
+    if (software_ && meshBySoftware(texture, vertices, columns, rows)) return;
     SDL_Texture* tex = textureFor(texture);
     if (!tex) return;
     vertices_.clear();
@@ -346,6 +350,98 @@ void Renderer::mesh(Texture& texture, const PaintVertex* vertices, int columns, 
         }
     }
     SDL_RenderGeometry(sdl_, tex, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
+}
+
+// SDL's software triangles cost some 18 ns a pixel, too slow for a pond that
+// fills half the window. A grid whose columns stand upright (a wave that only
+// moves points up and down, on a sprite that is not turned) is drawn here
+// instead, column by column: u follows the column, v runs linearly between
+// the row lines, each pixel sampled at its centre. That is the same mesh at
+// the same resolution, interpolated per pixel, then one blended copy.
+bool Renderer::meshBySoftware(Texture& texture, const PaintVertex* v, int columns, int rows) {
+    const int stride = columns + 1;
+    auto at = [&](int i, int j) -> const PaintVertex& { return v[j * stride + i]; };
+    const Rgba8 colour = v[0].color;
+    const float direction = at(columns, 0).at.x >= at(0, 0).at.x ? 1.0f : -1.0f;
+    float minY = at(0, 0).at.y, maxY = minY;
+    for (int i = 0; i <= columns; ++i) {
+        if (i < columns && (at(i + 1, 0).at.x - at(i, 0).at.x) * direction <= 0) return false;
+        for (int j = 0; j <= rows; ++j) {
+            const PaintVertex& p = at(i, j);
+            if (std::fabs(p.at.x - at(i, 0).at.x) > 1e-3f || p.u != at(i, 0).u || p.v != at(0, j).v ||
+                p.color.r != colour.r || p.color.g != colour.g || p.color.b != colour.b || p.color.a != colour.a)
+                return false;
+            minY = std::min(minY, p.at.y);
+            maxY = std::max(maxY, p.at.y);
+        }
+    }
+    texture.keepPixels();
+    const Pixels& picture = *texture.pixels();
+    if (picture.width <= 0 || picture.height <= 0) return true;
+    Size out = outputSize();
+    float minX = std::min(at(0, 0).at.x, at(columns, 0).at.x), maxX = std::max(at(0, 0).at.x, at(columns, 0).at.x);
+    int x0 = std::max(0, int(std::floor(minX))), x1 = std::min(int(out.width), int(std::ceil(maxX)));
+    int y0 = std::max(0, int(std::floor(minY))), y1 = std::min(int(out.height), int(std::ceil(maxY)));
+    if (x0 >= x1 || y0 >= y1) return true;
+    const int w = x1 - x0, h = y1 - y0;
+    if (!wave_ || waveW_ < w || waveH_ < h) {
+        if (wave_) SDL_DestroyTexture(wave_);
+        waveW_ = std::max(waveW_, w);
+        waveH_ = std::max(waveH_, h);
+        wave_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, waveW_, waveH_);
+        if (!wave_) {
+            waveW_ = waveH_ = 0;
+            return false;
+        }
+        SDL_SetTextureBlendMode(wave_, SDL_BLENDMODE_BLEND);
+    }
+    SDL_Rect area{0, 0, w, h};
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(wave_, &area, &locked, &pitch) != 0) return false;
+    auto* dst = static_cast<uint8_t*>(locked);
+    const int tw = picture.width, th = picture.height;
+    std::vector<float> edge(size_t(rows) + 1);
+    int i = direction > 0 ? 0 : columns - 1;
+    for (int px = x0; px < x1; ++px) {
+        const float xc = float(px) + 0.5f;
+        for (int y = 0; y < h; ++y) reinterpret_cast<uint32_t*>(dst + size_t(y) * size_t(pitch))[px - x0] = 0;
+        // The cell this column of pixels falls in; they come left to right.
+        auto inside = [&](int k) {
+            float a = at(k, 0).at.x, b = at(k + 1, 0).at.x;
+            return std::min(a, b) <= xc && xc < std::max(a, b);
+        };
+        while (!inside(i) && (direction > 0 ? i < columns - 1 : i > 0)) i += direction > 0 ? 1 : -1;
+        if (!inside(i)) continue;
+        const float xa = at(i, 0).at.x, t = (xc - xa) / (at(i + 1, 0).at.x - xa);
+        const float u = at(i, 0).u + (at(i + 1, 0).u - at(i, 0).u) * t;
+        const int tx = std::clamp(int(u * float(tw)), 0, tw - 1);
+        for (int j = 0; j <= rows; ++j) edge[size_t(j)] = at(i, j).at.y + (at(i + 1, j).at.y - at(i, j).at.y) * t;
+        for (int j = 0; j < rows; ++j) {
+            float a = edge[size_t(j)], b = edge[size_t(j) + 1], va = at(0, j).v, vb = at(0, j + 1).v;
+            if (a > b) {
+                std::swap(a, b);
+                std::swap(va, vb);
+            }
+            if (b - a <= 0) continue;
+            // Pixel centres in [a, b).
+            int from = std::max(y0, int(std::ceil(a - 0.5f))), to = std::min(y1, int(std::ceil(b - 0.5f)));
+            const float dv = (vb - va) / (b - a);
+            for (int py = from; py < to; ++py) {
+                float vv = va + (float(py) + 0.5f - a) * dv;
+                int ty = std::clamp(int(vv * float(th)), 0, th - 1);
+                const uint8_t* texel = picture.rgba + (size_t(ty) * size_t(tw) + size_t(tx)) * 4;
+                reinterpret_cast<uint32_t*>(dst + size_t(py - y0) * size_t(pitch))[px - x0] =
+                    uint32_t(texel[3]) << 24 | uint32_t(texel[0]) << 16 | uint32_t(texel[1]) << 8 | texel[2];
+            }
+        }
+    }
+    SDL_UnlockTexture(wave_);
+    SDL_SetTextureColorMod(wave_, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(wave_, colour.a);
+    SDL_Rect target{x0, y0, w, h};
+    SDL_RenderCopy(sdl_, wave_, &area, &target);
+    return true;
 }
 
 SDL_Texture* Renderer::textureFor(Texture& texture) {
