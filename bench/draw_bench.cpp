@@ -138,13 +138,7 @@ void waveCase() {
         SDL_FreeSurface(picture);
         auto sprite = Sprite::createWithTexture(water);
         grid->addChild(sprite);
-        Wave3D w;
-        w.duration = 15;
-        w.gridX = 45;
-        w.gridY = 10;
-        w.waves = 8;
-        w.amplitude = 7;
-        grid->setWave(w);
+        grid->setWave({.duration = 15, .gridX = 45, .gridY = 10, .waves = 8, .amplitude = 7});
         SDL_Texture* upload = renderer.textureFor(*water);
         int frame = 0;
         auto plainFrame = [&] {

@@ -639,12 +639,7 @@ TEST_F(RendererTest, UploadsBelongToOneRendererAndGoWithItOrWithTheTexture) {
 TEST_F(RendererTest, AWaveGridMovesItsPictureUpAndDownByTheWaveColumnByColumn) {
     // 60x40, red over green, centred at (50, 50): the colour line is a grid
     // row at y = 50 before the wave moves it.
-    Wave3D wave;
-    wave.duration = 1;
-    wave.gridX = 12;
-    wave.gridY = 2;
-    wave.waves = 1;
-    wave.amplitude = 8;
+    const Wave3D wave{.duration = 1, .gridX = 12, .gridY = 2, .waves = 1, .amplitude = 8};
     struct Case {
         const char* what;
         bool flipY;
