@@ -1,9 +1,9 @@
-// Screen switches as a player meets them on the desktop's software renderer
-// at 1136x640: from the request to the new screen's first frame (the set-up,
-// the first update and the first draw, cross-fade included), in frames of
-// 1/60 s, each into its screen from the one before it in the story. Then the
-// resident memory the pictures take against their decoded size, and the
-// slowest screen's frame once the fade is over.
+// The desktop path on SDL's software renderer at 1136x640. First the
+// resident memory the pictures take against their decoded size; then screen
+// switches as a player meets them: from the request to the new screen's
+// first frame (the set-up, the first update and the first draw, cross-fade
+// included), in frames of 1/60 s, each into its screen from the one before
+// it in the story; last the slowest screen's frame once its fade is over.
 //   bench_switch_bench [--rounds N] [--picture-memory] [--memory CLASS]
 // --memory measures one screen in a fresh process, so nothing decoded before
 // clouds the figure (bench/run starts one per measurement).
@@ -121,12 +121,7 @@ struct Desktop {
     double timedSwitch(const std::string& screen) {
         auto t = std::chrono::steady_clock::now();
         switchTo(screen);
-        double a = millisSince(t);
-        director().tick(kFrame);
-        double b = millisSince(t);
-        renderer->drawFrame();
-        SDL_RenderFlush(sdl);
-        if (getenv("SPLIT")) std::fprintf(stderr, "%s setup %.2f update %.2f draw %.2f\n", screen.c_str(), a, b - a, millisSince(t) - b);
+        frame();
         return millisSince(t);
     }
     void settle() {
@@ -178,9 +173,9 @@ void pictureMemory(const char* self) {
     double r0, d0, r1, d1;
     measure("MainMenu", r0, d0);
     measure("EarScreen", r1, d1);
-    std::printf("desktop picture memory %.2f x decoded (MainMenu %.1f MB resident, %.1f MB decoded; EarScreen %.1f MB, "
-                "%.1f MB)\n",
-                (r1 - r0) / (d1 - d0), r0, d0, r1, d1);
+    std::printf("MainMenu %.1f MB resident, %.1f MB decoded; EarScreen %.1f MB resident, %.1f MB decoded\n", r0, d0,
+                r1, d1);
+    std::printf("desktop picture memory %.2f x decoded\n", (r1 - r0) / (d1 - d0));
 }
 
 }  // namespace
