@@ -1,5 +1,6 @@
 #include "engine/scene/Texture.h"
 
+#include <chrono>
 #include <cstring>
 #include <vector>
 
@@ -20,6 +21,12 @@ Pixels Pixels::allocate(int width, int height) {
     return p;
 }
 
+void Pixels::findOpaque() {
+    const size_t n = bytes();
+    opaque = n > 0;
+    for (size_t i = 3; i < n && opaque; i += 4) opaque = rgba[i] == 255;
+}
+
 Pixels standInPixels(int side) {
     Pixels p = Pixels::allocate(side, side);
     for (int y = 0; y < side; ++y)
@@ -31,12 +38,16 @@ Pixels standInPixels(int side) {
             px[2] = on ? 255 : 0;
             px[3] = 255;
         }
+    p.opaque = true;
     return p;
 }
 
 Texture::Texture(std::string name, Pixels pixels, bool standIn)
     : name_(std::move(name)), size_(float(pixels.width), float(pixels.height)), standIn_(standIn),
-      pixels_(std::move(pixels)) {}
+      pixels_(std::move(pixels)) {
+    pixels_->findOpaque();
+    opaque_ = pixels_->opaque;
+}
 
 Texture::Texture(std::string name, Size size, Decode decode, Pending pending)
     : name_(std::move(name)), size_(size), decode_(std::move(decode)), pending_(std::move(pending)) {}
@@ -61,7 +72,12 @@ const Pixels* Texture::pixels() {
         decode_ = nullptr;  // no second try, no second line
     }
     pixels_ = std::move(got);
+    opaque_ = pixels_->opaque;
     return &*pixels_;
+}
+
+bool Texture::pixelsReady() const {
+    return pixels_ || (pending_.valid() && pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
 }
 
 void Texture::releasePixels() {

@@ -24,6 +24,10 @@ struct Pixels {
     // Zeroed pixels of the given size.
     static Pixels allocate(int width, int height);
     size_t bytes() const { return size_t(width) * size_t(height) * 4; }
+    // Every pixel fully opaque: drawn without blending, it looks the same.
+    // Whoever makes the pixels finds it out, once (a decoder on its worker).
+    bool opaque = false;
+    void findOpaque();
 };
 
 // A magenta and black checkerboard: plainly not the real picture.
@@ -46,12 +50,16 @@ public:
     const std::string& name() const { return name_; }
     Size size() const { return size_; }
     bool isStandIn() const { return standIn_; }
+    // Known once the pixels have been had; stays when they go.
+    bool isOpaque() const { return opaque_; }
 
     // The pixels, waited for or decoded now. A picture that turns out not to
     // decode is logged as missing (once) and shows the stand-in stretched over
     // its size. Never null.
     const Pixels* pixels();
     bool hasPixels() const { return pixels_.has_value(); }
+    // pixels() would not wait.
+    bool pixelsReady() const;
     // Lets the pixels go when they can be decoded again and nothing asked to
     // keep them; else keeps them.
     void releasePixels();
@@ -71,6 +79,7 @@ private:
     Size size_;
     bool standIn_ = false;
     bool keep_ = false;
+    bool opaque_ = false;
     std::optional<Pixels> pixels_;
     Decode decode_;
     Pending pending_;

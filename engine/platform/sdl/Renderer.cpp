@@ -166,6 +166,8 @@ void Renderer::drawFrame() {
         drawTree(outgoing, layoutSizeOf(outgoing));
         SDL_SetRenderTarget(sdl_, previous);
     }
+    if (running != lastRunning_) uploadInDecodeOrder(running);
+    lastRunning_ = running;
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
     SDL_RenderClear(sdl_);
     if (running) drawTree(running, layoutSizeOf(running));
@@ -179,6 +181,37 @@ void Renderer::drawFrame() {
         }
     }
     sweepLabels();
+}
+
+// A new scene's pictures may still be decoding. Uploading them in drawing
+// order would wait for each in turn; taking whichever is ready first keeps
+// the uploads going while the largest one decodes.
+void Renderer::uploadInDecodeOrder(Node* root) {
+    if (!root) return;
+    struct Collect : Painter {
+        bool software = false;
+        std::vector<Texture*> found;
+        void quads(Texture* t, const PaintVertex*, int, BlendFactors) override {
+            if (t) found.push_back(t);
+        }
+        void triangles(const PaintVertex*, int, const int*, int) override {}
+        void mesh(Texture& t, const PaintVertex*, int, int) override {
+            if (!software) found.push_back(&t);  // else drawn from its pixels
+        }
+        void text(Label&, const Affine&, float) override {}
+    } collect;
+    collect.software = software_;
+    root->visit(collect, Affine(), 1);
+    std::vector<Texture*> waiting;
+    for (Texture* t : collect.found)
+        if (!(t->gpuHandle && t->gpuOwner == sdl_) && std::find(waiting.begin(), waiting.end(), t) == waiting.end())
+            waiting.push_back(t);
+    while (!waiting.empty()) {
+        auto next = std::find_if(waiting.begin(), waiting.end(), [](Texture* t) { return t->pixelsReady(); });
+        if (next == waiting.end()) next = waiting.begin();  // none ready: wait for the first drawn
+        textureFor(**next);
+        waiting.erase(next);
+    }
 }
 
 void Renderer::drawTree(Node* root, Size layout, float alpha) {
@@ -304,7 +337,13 @@ void Renderer::addVertex(const PaintVertex& v) {
 
 void Renderer::quads(Texture* texture, const PaintVertex* corners, int quadCount, BlendFactors blend) {
     SDL_Texture* tex = texture ? textureFor(*texture) : whiteTexture();
-    drawQuads(tex, corners, quadCount, SDL_BlendMode(particleBlendMode(blend.source, blend.destination)));
+    auto mode = SDL_BlendMode(particleBlendMode(blend.source, blend.destination));
+    // An opaque picture drawn at full opacity covers what is below anyway;
+    // a plain copy is the same pixels for much less work.
+    if (mode == SDL_BLENDMODE_BLEND && texture && texture->isOpaque() &&
+        std::all_of(corners, corners + quadCount * 4, [](const PaintVertex& v) { return v.color.a == 255; }))
+        mode = SDL_BLENDMODE_NONE;
+    drawQuads(tex, corners, quadCount, mode);
 }
 
 void Renderer::drawQuads(SDL_Texture* tex, const PaintVertex* corners, int quadCount, int blendMode) {

@@ -75,6 +75,7 @@ private:
     void forget(Texture* texture) { uploaded_.erase(texture); }
     void sweepLabels();
     void addVertex(const PaintVertex& v);
+    void uploadInDecodeOrder(Node* root);
     bool meshBySoftware(Texture& texture, const PaintVertex* vertices, int columns, int rows);
     // blendMode: an SDL_BlendMode.
     void drawQuads(SDL_Texture* texture, const PaintVertex* corners, int quadCount, int blendMode);
@@ -91,6 +92,7 @@ private:
     int fadeW_ = 0, fadeH_ = 0;
     bool fadeFailed_ = false;
     bool software_ = false;
+    const Scene* lastRunning_ = nullptr;
     SDL_Texture* wave_ = nullptr;
     int waveW_ = 0, waveH_ = 0;
     std::vector<SDL_Vertex> vertices_;

@@ -48,7 +48,9 @@ public:
     std::optional<Pixels> decode(std::string_view bytes) const override {
         if (!readPngHeader(bytes)) return std::nullopt;  // never a huge one
         SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-        return pixelsOf(rw ? IMG_Load_RW(rw, 1) : nullptr);
+        std::optional<Pixels> pixels = pixelsOf(rw ? IMG_Load_RW(rw, 1) : nullptr);
+        if (pixels) pixels->findOpaque();
+        return pixels;
     }
 };
 
