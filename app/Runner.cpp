@@ -23,16 +23,7 @@ using namespace engine;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
 constexpr int kTouchId = 0;
-// Something due at T happens in the first frame at or after T, to within this.
-constexpr double kDueSlack = 1e-9;
-
-// Whole frames from now until the first one at or after `seconds` from now.
-uint64_t framesFor(double seconds) {
-    if (seconds <= 0) return 0;
-    return uint64_t(std::ceil(seconds * 60.0 - kDueSlack * 60.0));
-}
 
 // The delegate is game code: a switch it asks for takes effect when it returns,
 // as on the desktop.
@@ -132,7 +123,6 @@ Runner::Runner(RunnerOptions options, Sink traceSink) : options_(std::move(optio
 
 Runner::~Runner() {
     director().reset();
-    setClock(nullptr);
     Trace::get().close();
 }
 
@@ -149,14 +139,9 @@ int Runner::start() {
     setLogToStderr(options_.logToStderr);
     Trace::get().open(sink_, [this] { return gameTime(); });
     rng().seed(options_.seed);
-    clock_ = std::make_unique<FixedClock>(options_.clockSeconds, [this] { return gameTime(); });
-    setClock(clock_.get());
+    platform_.install(options_.window, options_.clockSeconds);
     if (!options_.assets.empty()) setAssetRoot(options_.assets);
-    d.setFixedStep(kFrame);
-    Size window = options_.window;
-    View::setFactory([window](const std::string&) { return std::make_unique<OffscreenView>(window); });
     d.settings().open(options_.settingsFile);
-    d.audio().setBackend(nullptr);
 
     if (!options_.startClass.empty()) {
         switch (SceneManager::lookup(options_.startClass)) {
@@ -177,14 +162,7 @@ int Runner::start() {
     return 0;
 }
 
-void Runner::frame() {
-    ++frames_;
-    if (director().isAnimating()) director().tick(kFrame);
-}
-
-void Runner::advance(double seconds) {
-    for (uint64_t n = framesFor(seconds); n > 0; --n) frame();
-}
+void Runner::advance(double seconds) { platform_.advance(seconds); }
 
 void Runner::touch(int phase, Vec2 p) {
     director().events().dispatchTouch(TouchPhase(phase), kTouchId, p);
@@ -199,7 +177,7 @@ void Runner::drag(Vec2 from, Vec2 to, double seconds) {
     const uint64_t steps = seconds > 0 ? uint64_t(std::max(1L, std::lround(seconds * 60.0))) : 0;
     if (steps == 0) touch(int(TouchPhase::Moved), to);
     for (uint64_t k = 1; k <= steps; ++k) {
-        frame();
+        platform_.frame();
         float f = float(double(k) / double(steps));
         touch(int(TouchPhase::Moved), from + (to - from) * f);
     }

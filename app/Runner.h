@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Clock.h"
 #include "engine/base/Geometry.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
 
 namespace engine {
 class Sprite;
@@ -45,7 +45,7 @@ public:
     int runScript(std::istream& in);
     // Advances game time frame by frame (nothing updates in the background).
     void advance(double seconds);
-    double gameTime() const { return double(frames_) / 60.0; }
+    double gameTime() const { return platform_.gameTime(); }
     const std::string& error() const { return error_; }
 
     // The n-th (from 1) sprite in drawing order, shown or not, with the picture.
@@ -55,15 +55,13 @@ public:
 
 
 private:
-    void frame();
     int fail(const std::string& message);
     void touch(int phase, engine::Vec2 p);
     void drag(engine::Vec2 from, engine::Vec2 to, double seconds);
 
     RunnerOptions options_;
     Sink sink_;
-    uint64_t frames_ = 0;
-    std::unique_ptr<engine::FixedClock> clock_;
+    engine::HeadlessPlatform platform_;
     bool touching_ = false;
     bool background_ = false;
     std::string error_;

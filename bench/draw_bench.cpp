@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/platform/sdl/Renderer.h"
+#include "engine/platform/headless/OffscreenView.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Grid.h"

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/action/Action.h"
+#include "engine/platform/headless/OffscreenView.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Sprite.h"
 

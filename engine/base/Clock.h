@@ -1,8 +1,7 @@
 #pragma once
-// Local time goes through one clock: the real one uses localtime_r; a fixed
-// clock starts at a given time of day and advances with game time.
+// Local time goes through one clock: the real one uses localtime_r; headless
+// runs install a FixedClock (engine/platform/headless).
 #include <ctime>
-#include <functional>
 
 namespace engine {
 
@@ -16,17 +15,6 @@ public:
 class RealClock : public Clock {
 public:
     bool localTime(std::tm& out) override;
-};
-
-class FixedClock : public Clock {
-public:
-    FixedClock(int secondsOfDay, std::function<double()> gameTime)
-        : start_(secondsOfDay), gameTime_(std::move(gameTime)) {}
-    bool localTime(std::tm& out) override;
-
-private:
-    int start_;
-    std::function<double()> gameTime_;
 };
 
 Clock& localClock();

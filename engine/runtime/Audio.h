@@ -5,33 +5,15 @@
 #include <string>
 #include <unordered_set>
 
+#include "engine/platform/headless/NullAudio.h"  // the backend until one is set
+#include "engine/runtime/AudioBackend.h"
+
 namespace engine {
-
-class AudioBackend {
-public:
-    virtual ~AudioBackend() = default;
-    virtual void playMusic(const std::string& file, bool loop) = 0;
-    virtual void stopMusic() = 0;
-    virtual void setMusicVolume(float v) = 0;
-    virtual void playEffect(unsigned id, const std::string& file, bool loop, float pitch, float pan,
-                            float gain) = 0;
-    virtual void stopEffect(unsigned id) = 0;
-    virtual void stopAllEffects() = 0;
-};
-
-class NullAudio : public AudioBackend {
-public:
-    void playMusic(const std::string&, bool) override {}
-    void stopMusic() override {}
-    void setMusicVolume(float) override {}
-    void playEffect(unsigned, const std::string&, bool, float, float, float) override {}
-    void stopEffect(unsigned) override {}
-    void stopAllEffects() override {}
-};
 
 class Audio {
 public:
     Audio();
+    // Null means NullAudio, as before any backend is set.
     void setBackend(std::unique_ptr<AudioBackend> b);
     void playMusic(const std::string& file, bool loop);
     void stopMusic();

@@ -29,21 +29,19 @@ class ParticleSystem;
 class Director {
 public:
     static Director& get();
-    // False once the process has begun tearing the director down.
-    static bool alive();
-    ~Director();
-    // Drops every scene, node, action, timer, listener and cached asset, and
-    // starts the loop time from zero (tests and the runner's start).
-    void reset();
 
-    // View and window ---------------------------------------------------
-    View* getView() const { return view_.get(); }
-    void setView(std::unique_ptr<View> v);
+    // ===================================================================
+    // The game's calls: what screens and app/ use.
+    // ===================================================================
+
+    // Window and loop ----------------------------------------------------
     Size getWinSize() const;
+    View* getView() const { return view_.get(); }
     void setDisplayStats(bool on) { displayStats_ = on; }
     bool displayStats() const { return displayStats_; }
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
     double animationInterval() const { return animationInterval_; }
+    // Going to the background stops the loop; no updates run until it starts.
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }
     bool isAnimating() const { return animating_; }
@@ -58,7 +56,23 @@ public:
     // 0..1 through the running cross-fade; 1 when none runs.
     double fadeProgress() const;
 
-    // Time ------------------------------------------------------------------
+    // Services ------------------------------------------------------------
+    EventDispatcher& events() { return events_; }
+    Settings& settings() { return settings_; }
+    Audio& audio() { return audio_; }
+
+    // ===================================================================
+    // The platform's calls: the desktop loop, the headless runner, tests.
+    // ===================================================================
+
+    // False once the process has begun tearing the director down.
+    static bool alive();
+    ~Director();
+    // Drops every scene, node, action, timer, listener and cached asset, and
+    // starts the loop time from zero (tests and the runner's start).
+    void reset();
+    void setView(std::unique_ptr<View> v);
+
     // With a fixed step, the loop time is frames × step, computed, never summed;
     // otherwise each tick adds its dt, at most kMaxStep.
     void setFixedStep(double step) { fixedStep_ = step; }
@@ -67,13 +81,18 @@ public:
     uint64_t frameCount() const { return frames_; }
     static constexpr double kMaxStep = 0.1;
 
-    // Callbacks -------------------------------------------------------------
-    // Wraps every callback into game code; a switch requested inside takes
-    // effect when the outermost scope ends.
+    // Wraps every callback into game code (the engine's own dispatch uses it
+    // too); a switch requested inside takes effect when the outermost scope
+    // ends.
     struct CallbackScope {
         CallbackScope() { ++Director::get().depth_; }
         ~CallbackScope() { Director::get().leaveCallback(); }
     };
+
+    // ===================================================================
+    // Engine internals: nodes, actions and particles call these; screens
+    // never do.
+    // ===================================================================
 
     // Nodes removed from the tree wait here for the end of the frame.
     void releaseLater(Node* node) { graveyard_.emplace_back(node); }
@@ -83,11 +102,8 @@ public:
 
     ActionManager& actions() { return actions_; }
     Scheduler& scheduler() { return scheduler_; }
-    EventDispatcher& events() { return events_; }
     TextureCache& textures() { return textures_; }
     Fonts& fonts() { return fonts_; }
-    Settings& settings() { return settings_; }
-    Audio& audio() { return audio_; }
 
 private:
     Director() = default;

@@ -85,7 +85,7 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int id, Vec2 location) {
         Touch touch = a.touch;
         for (const RefPtr<EventListener>& l : ordered(EventListener::Kind::OneByOne)) {
             auto* one = static_cast<TouchOneByOneListener*>(l.get());
-            if (!one->onTouchBegan || !hears(l)) continue;
+            if (!one->onTouchBegan || !hears(l.get())) continue;
             bool claimed;
             {
                 Director::CallbackScope scope;
@@ -104,7 +104,7 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int id, Vec2 location) {
         }
         for (const RefPtr<EventListener>& l : ordered(EventListener::Kind::AllAtOnce)) {
             auto* all = static_cast<TouchAllAtOnceListener*>(l.get());
-            if (!all->onTouchesBegan || !hears(l)) continue;
+            if (!all->onTouchesBegan || !hears(l.get())) continue;
             Director::CallbackScope scope;
             all->onTouchesBegan({&touch}, &event);
             if (event.stopped) break;
@@ -140,7 +140,7 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int id, Vec2 location) {
         auto& fn = phase == TouchPhase::Moved   ? all->onTouchesMoved
                    : phase == TouchPhase::Ended ? all->onTouchesEnded
                                                 : all->onTouchesCancelled;
-        if (!fn || !hears(l)) continue;
+        if (!fn || !hears(l.get())) continue;
         Director::CallbackScope scope;
         fn({&touch}, &event);
         if (event.stopped) break;
@@ -152,7 +152,7 @@ void EventDispatcher::dispatchKey(bool pressed, int keyCode) {
     for (const RefPtr<EventListener>& l : ordered(EventListener::Kind::Keyboard)) {
         auto* k = static_cast<KeyboardListener*>(l.get());
         auto& fn = pressed ? k->onKeyPressed : k->onKeyReleased;
-        if (!fn || !hears(l)) continue;
+        if (!fn || !hears(l.get())) continue;
         Director::CallbackScope scope;
         fn(keyCode, &event);
         if (event.stopped) break;

@@ -25,14 +25,4 @@ private:
     std::string title_;
 };
 
-// A view of a fixed size with no window: headless runs and tests.
-class OffscreenView : public View {
-public:
-    explicit OffscreenView(Size s) : size_(s) {}
-    Size frameSize() const override { return size_; }
-
-private:
-    Size size_;
-};
-
 }  // namespace engine

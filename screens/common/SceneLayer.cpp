@@ -19,6 +19,9 @@ bool SceneLayer::initScreen() {
     listener->onTouchesBegan = [this](const Touches& t, Event* e) { onTouchesBegan(t, e); };
     listener->onTouchesMoved = [this](const Touches& t, Event* e) { onTouchesMoved(t, e); };
     listener->onTouchesEnded = [this](const Touches& t, Event* e) { onTouchesEnded(t, e); };
+    // A touch the system takes away (the game going to the background) ends
+    // as a lifted finger does, or a loop started by a rub would play on.
+    listener->onTouchesCancelled = listener->onTouchesEnded;
     touchListener = listener.get();
     director().events().addListener(listener, this);
 

@@ -69,8 +69,9 @@ protected:
     // ask for an interstitial when told to.
     void leaveFor(void (*switchTo)(), const char* click, bool interstitial);
 
-    // Touch handlers: the first touch only. firstTouch gives its location in
-    // the layer's space (false for an empty list).
+    // Touch handlers: the first touch only; a cancelled touch ends as a lifted
+    // one. firstTouch gives its location in the layer's space (false for an
+    // empty list).
     virtual void onTouchesBegan(const engine::Touches& touches, engine::Event* event);
     virtual void onTouchesMoved(const engine::Touches&, engine::Event*) {}
     virtual void onTouchesEnded(const engine::Touches&, engine::Event*) {}
@@ -110,7 +111,7 @@ protected:
     float scaleX = 0, scaleY = 0, minScale = 0, meanScale = 0;
     engine::Vec2 touchPoint;
     int praiseIndex = 0;
-    engine::ParticleSystem* particle = nullptr;  // the latest; not owned, may be gone
+    engine::WeakPtr<engine::ParticleSystem> particle;  // the latest; null once it is gone
     engine::TouchAllAtOnceListener* touchListener = nullptr;
 
 private:

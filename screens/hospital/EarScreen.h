@@ -3,28 +3,61 @@
 // the wax away, a sprayer washes the ear, a viewer opens the ear inside, where
 // a ball is rolled along its passages to two germs; the left ear zooms in, is
 // washed, its broken wires are joined on a wire panel and it gets drops. Then
-// the tools leave and the next button pulses.
+// the tools leave and the next button pulses. One class in several files, one
+// for each part of the screen.
 #include "engine/scene/DrawNode.h"
 #include "screens/common/SceneLayer.h"
 
 class EarScreen : public SceneLayer {
 public:
+    // The treatment's steps, numbered as the story counts them.
+    enum class Step {
+        Holders = 1,            // the holders slide in; a tap on one starts the zoom
+        RightEarZoom = 2,       // the right ear comes close
+        LaserReady = 3,         // the laser is in; a tap picks it up
+        Laser = 4,              // the laser burns the wax
+        LaserOut = 5,           // the laser leaves
+        SprayerReady = 6,
+        SprayRightEar = 7,      // the sprayer washes the right ear
+        SprayerOut = 8,
+        ViewerReady = 9,
+        Viewer = 10,            // the viewer onto the ear opens the ear inside
+        Maze = 11,              // the ball rolled to the germs
+        ZoomOut = 12,           // the right ear goes back; the holders come from the left
+        LeftHolders = 13,       // a tap on a holder starts the left ear's zoom
+        LeftEarZoom = 14,
+        LeftSprayerReady = 15,
+        SprayLeftEar = 16,
+        LeftSprayerOut = 17,
+        LeftEarTap = 18,        // a tap on the left ear opens the wire panel
+        Wires = 19,
+        WiresClose = 20,
+        DropsReady = 21,
+        Drops = 22,             // the drop bottle onto the left ear
+        DropsFall = 23,         // the redness fades
+        Done = 24,              // the holders leave, the next button pulses
+    };
+    // The tools that slide in, are picked up by a tap and dragged to an ear.
+    enum class Tool { Laser, Sprayer, Viewer, DropBottle };
+
     static engine::RefPtr<engine::Scene> createScene();
     bool init() override;
 
-    // The face.
+    // The face (EarScreen.cpp).
     void Load_Expression_Eye_Lip();
     void Pain_Expression_Eye_Lip();
     void Normal_Expression_Eye_Lip();
 
-    // The step machine.
+    // The step machine (EarSteps.cpp).
     void Load_Tools_Call();
     void HandMoveCall();
     void Ear_Big_Move_Animation();
+    // The germ maze's end (EarMaze.cpp) and the wire panel's next wire (EarWires.cpp).
     void Alert_JumsKill_Process();
     void Next_Line_Joint_Process();
 
 protected:
+    // Each hands its step's part to the tools, the maze or the wires (EarSteps.cpp).
     void onTouchesBegan(const engine::Touches& touches, engine::Event* event) override;
     void onTouchesMoved(const engine::Touches& touches, engine::Event* event) override;
     void onTouchesEnded(const engine::Touches& touches, engine::Event* event) override;
@@ -33,31 +66,42 @@ protected:
 private:
     static constexpr int kWires = 4;
 
+    // Set-up (EarScreen.cpp).
     void buildFace();
     void buildTools();
-    void buildEarInside();
-    void buildWirePanel();
 
+    // The step machine (EarSteps.cpp). setStep is the only writer of the step.
+    void setStep(Step step) { stepIndex = step; }
+    // A tap that picks a tool up: the step, and the selection sound.
+    void selectStep(Step step);
+    engine::Sprite* toolSprite(Tool tool) const;
     void slideIn(engine::Sprite* tool, engine::Vec2 from, engine::Vec2 to);
     void holderTapHint();
+    void holdersFrame(engine::Vec2 aC, engine::Vec2 bC);
+    void holdersLeave(engine::Vec2 aAsideC, engine::Vec2 aGoneC, engine::Vec2 bAsideC, engine::Vec2 bGoneC,
+                      engine::ActionPtr afterA = nullptr);
+    engine::ActionPtr cryingZoom(engine::Vec2 to, float scale);
     void toolDragHint(engine::Sprite* tool, engine::Vec2 to);
-
-    // Touches, by step.
     void TapInStep(engine::Vec2 inFace);
+    void PickUpTool(Step inUse);
+
+    // The tool drags (EarToolDrags.cpp).
+    bool ToolOnTarget() const;
     void LaserOnWax(engine::Vec2 p, engine::Vec2 inFace);
     void SprayOnEar(engine::Vec2 p, engine::Vec2 inFace);
     void ViewerOnEar(engine::Vec2 p, engine::Vec2 inFace);
     void DropsOnEar(engine::Vec2 p, engine::Vec2 inFace);
-    bool ToolOnTarget() const;
 
-    // The ear inside.
+    // The germ maze inside the right ear (EarMaze.cpp).
+    void buildEarInside();
     void EarInsideBegan(engine::Vec2 inPanel);
     void BallMoved(engine::Vec2 inPanel);
     void BallLetGo();
     void WrongPath();
     void GermDies(engine::Sprite* germ, bool firstGerm);
 
-    // The wire panel.
+    // The wire panel (EarWires.cpp).
+    void buildWirePanel();
     int currentWire() const;
     engine::Vec2 markerPoint(int wire, int marker) const;
     void drawSegment(int wire, int segment);
@@ -66,7 +110,7 @@ private:
     void WireEnded(engine::Vec2 w);
     void WireFinished(int wire, bool lifted);
 
-    int stepIndex = 0;
+    Step stepIndex{};
     int pathIndex = 0;
     int segmentIndex = 0;
     engine::Color4F lineColor;

@@ -53,7 +53,7 @@ private:
     int heldJelly = 0;  // -1, or the carried jelly germ + 1
     unsigned loopSoundId = 0;
     int loopSoundOn = 0;
-    engine::Sprite* carriedCopy = nullptr;  // child of the tweezers while a jelly germ hangs there
+    engine::WeakPtr<engine::Sprite> carriedCopy;  // child of the tweezers while a jelly germ hangs there
     engine::ParticleSystem* foamParticle = nullptr;
 
     engine::Sprite* nextButton = nullptr;

@@ -290,10 +290,7 @@ void Baby_Drink_Making_Screen_Milk::CallParticalToothFin(Vec2 position, const ch
     flour->setPosition(position);
     flour->setRotation(kFlourRotation);
     flour->setScale(1.0f);
-    flour->runAction(Sequence::create({DelayTime::create(kFlourLife), CallFunc::create([this, flour] {
-                                           if (flourParticle == flour) flourParticle = nullptr;
-                                       }),
-                                       RemoveSelf::create()}));
+    flour->runAction(Sequence::create({DelayTime::create(kFlourLife), RemoveSelf::create()}));
 }
 
 // Step 5: the jug tips over the bottle and the water runs in.

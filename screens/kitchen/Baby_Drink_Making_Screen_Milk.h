@@ -48,5 +48,5 @@ private:
     engine::Sprite* arrow = nullptr;
     engine::Sprite* spoon = nullptr;
     engine::Sprite* spoonPowder = nullptr;
-    engine::ParticleSystem* flourParticle = nullptr;  // null once it is gone
+    engine::WeakPtr<engine::ParticleSystem> flourParticle;  // null once it is gone
 };

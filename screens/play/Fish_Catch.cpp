@@ -540,13 +540,13 @@ void Fish_Catch::BasketFish() {
         copy->setScale(0.6f);
         copy->setRotation(place.rotation);
         if (k < 3) {
-            addSprite(copy, kFishTable[k].eyeRight, kEyeLowAt);
-            addSprite(copy, kFishTable[k].eyeLeft, kEyeHighAt);
-            addSprite(copy, "close_face_1.png", kCopyMouth);
+            addSprite(copy.get(), kFishTable[k].eyeRight, kEyeLowAt);
+            addSprite(copy.get(), kFishTable[k].eyeLeft, kEyeHighAt);
+            addSprite(copy.get(), "close_face_1.png", kCopyMouth);
         } else {
-            addSprite(copy, "eye_ball.png", kBallAt)->setVisible(false);
-            addSprite(copy, "eye_ball.png", kSecondBallAt)->setVisible(false);
-            addSprite(copy, "close_face.png", kCopyMouth);
+            addSprite(copy.get(), "eye_ball.png", kBallAt)->setVisible(false);
+            addSprite(copy.get(), "eye_ball.png", kSecondBallAt)->setVisible(false);
+            addSprite(copy.get(), "close_face.png", kCopyMouth);
         }
         basket->addChild(copy);
         caughtSprites.push_back(copy);

@@ -137,6 +137,10 @@ constexpr P::Step kIdleSteps[] = {
 
 RefPtr<Scene> Playing_Screen::createScene() { return SceneLayer::createSceneWith<Playing_Screen>("Playing_Screen"); }
 
+Playing_Screen::~Playing_Screen() {
+    if (Director::alive()) StopTune();
+}
+
 // --- Set-up ---------------------------------------------------------------------
 
 bool Playing_Screen::init() {
@@ -196,13 +200,16 @@ void Playing_Screen::buildBaby() {
 
 // --- The request cycle ------------------------------------------------------------
 
+void Playing_Screen::StopTune() {
+    if (tunePlaying != 1) return;
+    tunePlaying = 0;
+    director().audio().stopEffect(tuneId);
+}
+
 void Playing_Screen::Call_Random_Toy() {
     int choice = 0;
     for (;;) {  // a choice already made in this cycle is drawn again
-        if (tunePlaying == 1) {
-            tunePlaying = 0;
-            director().audio().stopEffect(tuneId);
-        }
+        StopTune();
         ResetIdleArms();
         EyesAhead();
         if (requestHistory.size() == kToys) requestHistory.clear();

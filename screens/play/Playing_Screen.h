@@ -84,6 +84,8 @@ public:
     };
 
     static engine::RefPtr<engine::Scene> createScene();
+    // A tune started while the screen was leaving must not play on in the next.
+    ~Playing_Screen() override;
     bool init() override;
 
     void Call_Random_Toy();
@@ -108,6 +110,7 @@ private:
     engine::Sprite* part(Part p) const { return parts[p]; }
     void ResetIdleArms();
     void EyesAhead();
+    void StopTune();
     void PlayStep(const Step& step, double turnTime, const Machine* machine = nullptr);
     // The common frame of the toy step machines; false ends the chain.
     bool PlayToy(const Machine& machine);

@@ -96,6 +96,10 @@ struct Canvas {
         renderer->drawTree(root, layout);
         SDL_RenderFlush(sdl);
     }
+    template <class T>
+    void draw(const engine::RefPtr<T>& root, engine::Size layout = {}) {
+        draw(root.get(), layout);
+    }
     void drawFrame() {
         renderer->drawFrame();
         SDL_RenderFlush(sdl);

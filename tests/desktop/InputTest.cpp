@@ -9,6 +9,7 @@
 #include "app/DesktopMain.h"
 #include "engine/base/Log.h"
 #include "engine/runtime/Application.h"
+#include "engine/platform/headless/OffscreenView.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/EventDispatcher.h"
 

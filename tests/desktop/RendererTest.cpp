@@ -16,6 +16,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/sdl/Letterbox.h"
 #include "engine/platform/sdl/Screenshot.h"
+#include "engine/platform/headless/OffscreenView.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/DrawNode.h"

@@ -4,6 +4,7 @@
 
 #include "engine/action/Action.h"
 #include "engine/base/Trace.h"
+#include "engine/platform/headless/OffscreenView.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Sprite.h"
 
@@ -161,5 +162,40 @@ TEST_F(DirectorTest, ResetFromInsideACallbackLeavesSwitchesWorking) {
         EXPECT_TRUE(pendingInside);
         EXPECT_EQ(director().getRunningScene()->title(), "Next");
         director().reset();
+    }
+}
+
+TEST_F(DirectorTest, DesktopFrameTimeIsClampedToATenthAndNeverGoesBack) {
+    // Without a fixed step each tick is the measured time since the last frame:
+    // a stall moves the game on by 0.1 s at most, and a clock that steps back
+    // moves nothing.
+    director().setFixedStep(0);
+    Screen* screen = nullptr;
+    director().runWithScene(sceneWith("Desktop", &screen));
+    auto* s = screen->addChild(Sprite::create("none.png"));
+    s->runAction(MoveBy::create(1, {100, 0}));
+    int fired = 0;
+    screen->onTimer = [&] { ++fired; };
+    screen->scheduleOnce(&Screen::Fire, 0.15);
+    struct Step {
+        double dt;
+        float x;
+        double loopTime;
+        int fired;
+    };
+    const Step steps[] = {
+        {0.5, 10, 0.1, 0},     // a stall
+        {-0.3, 10, 0.1, 0},    // time going back
+        {0.02, 12, 0.12, 0},   // an ordinary frame
+        {3.0, 22, 0.22, 1},    // back from the background
+        {-1e9, 22, 0.22, 1},
+        {1e9, 32, 0.32, 1},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE("tick " + std::to_string(step.dt));
+        director().tick(step.dt);
+        EXPECT_NEAR(s->getPosition().x, step.x, 1e-3);
+        EXPECT_NEAR(director().loopTime(), step.loopTime, 1e-9);
+        EXPECT_EQ(fired, step.fired);
     }
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/headless/OffscreenView.h"
 #include "engine/runtime/Director.h"
 
 using namespace engine;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/platform/headless/OffscreenView.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Menu.h"
 

@@ -156,6 +156,18 @@ void playTo(Game& game, Stage stage) {
 
 Game earGame(uint32_t seed = 0) { return Game(Game::startingAt("EarScreen", seed)); }
 
+// Starts the game and plays it up to `stage`; at the wires, wire 1 is ready.
+void startAt(Game& game, Stage stage) {
+    ASSERT_TRUE(game.start());
+    playTo(game, stage);
+    if (stage == Stage::Wires) game.run("wait 0.1");
+}
+
+// The wires' joint markers, in the order they are built.
+std::vector<Sprite*> wireMarkers() {
+    return spritesShowing(child("wirePanel"), "Ear_Screen_indication_arrow_green.png");
+}
+
 }  // namespace
 
 TEST(EarScreen, SetUpAsksForTheBannerThenTheInterstitialAndTheFaceRunsItsExpressions) {
@@ -773,11 +785,9 @@ TEST(EarScreen, DragsEndOnTheHitThatCrossesTheThreshold) {
 // start: touching its place again starts the stroke and shows it.
 TEST(EarScreen, WireDroppedOnTheFirstSegmentStartsAgainAtMarkerOne) {
     Game game = earGame();
-    ASSERT_TRUE(game.start());
-    playTo(game, Stage::Wires);
-    game.run("wait 0.1");
+    startAt(game, Stage::Wires);
     const std::vector<Vec2> m = onWindow(kMarkers[0]);
-    std::vector<Sprite*> markers = spritesShowing(child("wirePanel"), "Ear_Screen_indication_arrow_green.png");
+    std::vector<Sprite*> markers = wireMarkers();
     ASSERT_EQ(markers.size(), 14u);
 
     game.run("down " + xy(m[0], 6));
@@ -828,4 +838,60 @@ TEST(EarScreen, OtherKeysDoNothingAndComingBackStartsAfresh) {
     EXPECT_TRUE(game.sprite("Ear_Screen_sadlip2.png") != nullptr);
     game.run("tapsprite Ear_Screen_tool1.png\nwait 1.7");
     EXPECT_EQ(face("rightEar")->getPosition(), Vec2(450, 237));
+}
+
+// A touch the system takes away (the game going to the background with a
+// finger down) ends as a lifted finger does: the rolled ball goes back to the
+// entrance and an unfinished wire segment is dropped. It ends where the last
+// move was, so it joins only what that move had joined already.
+TEST(EarScreen, ACancelledTouchEndsAsALiftedFinger) {
+    struct Ending {
+        const char* script;
+        bool lifted;  // a finger lifted on the next marker joins it; a cancel cannot
+    };
+    const Ending endings[] = {{"up", true}, {"cancel", false}, {"background\nforeground", false}};
+    for (const Ending& e : endings) {
+        SCOPED_TRACE(e.script);
+        auto end = [&](Game& game, Vec2 at) { game.run(e.lifted ? "up " + xy(at, 6) : e.script); };
+        {
+            Game game = earGame();
+            startAt(game, Stage::Maze);
+            Node* ball = child("earInside")->getChildByName("ball");
+            rollBall(game, {{775, 255}, {560, 255}});
+            ASSERT_EQ(ball->getPosition(), Vec2(560, 255));
+            end(game, {628, 225});
+            EXPECT_EQ(ball->getPosition(), Vec2(775, 255));
+            EXPECT_EQ(ball->getTag(), 1);
+            EXPECT_EQ(ball->runningActionCount(), 0u);  // the spin ends
+            // Picked up again, it rolls from the entrance.
+            rollBall(game, {{775, 255}, {560, 255}});
+            EXPECT_EQ(ball->getPosition(), Vec2(560, 255));
+        }
+        {
+            Game game = earGame();
+            startAt(game, Stage::Wires);
+            const std::vector<Vec2> m = onWindow(kMarkers[0]);
+            std::vector<Sprite*> markers = wireMarkers();
+            // Up to marker 2's edge, then ended on the marker.
+            game.run("down " + xy(m[0], 6));
+            moveAlong(game, {m[0], m[1] - Vec2{40, 0}}, 10);
+            end(game, m[1]);
+            EXPECT_EQ(markers[1]->isVisible(), e.lifted);
+            EXPECT_EQ(markers[1]->getTag(), e.lifted ? 1 : 2);
+            EXPECT_EQ(lineLayer(1)->segments().size(), e.lifted ? 1u : 0u);
+            EXPECT_EQ(game.sprite("Ear_Screen_wire_1_arrow.png")->isVisible(), true);
+
+            // Through marker 2 and half way on: the move joined segment 1,
+            // and only the second is dropped.
+            const Vec2 from = e.lifted ? m[1] : m[0];
+            game.run("down " + xy(from, 6));
+            moveAlong(game, {from, m[1], (m[1] + m[2]) * 0.5f}, 10);
+            end(game, (m[1] + m[2]) * 0.5f);
+            EXPECT_EQ(lineLayer(1)->segments().size(), 1u);
+            EXPECT_TRUE(lineLayer(2)->segments().empty());
+            EXPECT_TRUE(markers[1]->isVisible());
+            EXPECT_FALSE(markers[2]->isVisible());
+            EXPECT_EQ(markers[1]->getTag(), 1);
+        }
+    }
 }

@@ -760,3 +760,15 @@ TEST(EyeScreen, BackMoves) {
         }
     }
 }
+
+// The system takes a touch away when the game goes to the background with a
+// finger down: the tissue's wiping sound ends as if the finger had lifted.
+TEST(EyeScreen, ACancelledTouchStopsTheWipingSoundAtOnce) {
+    for (const char* cancel : {"cancel", "background\nforeground"}) {
+        SCOPED_TRACE(cancel);
+        EyeRun run;
+        run.toStep6();
+        run.game.run("tapsprite Eye_Screen_tissuepaper.png 2");
+        expectCancelStopsLoop(run.game, "down " + xy(kTear[0], 6), "move " + xy(kTear[0], 6), "Mask.mp3", cancel);
+    }
+}

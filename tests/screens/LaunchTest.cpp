@@ -12,6 +12,7 @@
 #include "app/SceneManager.h"
 #include "app/Startup.h"
 #include "engine/runtime/Application.h"
+#include "engine/platform/headless/OffscreenView.h"
 #include "engine/runtime/Director.h"
 #include "support/Game.h"
 

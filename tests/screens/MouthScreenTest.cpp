@@ -836,3 +836,24 @@ TEST(MouthScreen, WrongStepTouchesDoNothing) {
     EXPECT_EQ(sprite("lowerFoam")->getOpacity(), 0);
     EXPECT_EQ(sprite("lastDirt")->getOpacity(), 255);
 }
+
+// The system takes a touch away when the game goes to the background with a
+// finger down: the brushing's and the wiping's loops end as if it had lifted.
+TEST(MouthScreen, ACancelledTouchStopsTheLoopAtOnce) {
+    const Vec2 onUpper{740, 294}, onMouth{600, 205};
+    for (const char* cancel : {"cancel", "background\nforeground"}) {
+        SCOPED_TRACE(cancel);
+        {
+            Mouth m;
+            ASSERT_TRUE(m.start());
+            m.toBrushing();
+            expectCancelStopsLoop(m.game, "down " + xy(onUpper), "move " + xy(onUpper), "Brushing_Teeth.mp3", cancel);
+        }
+        {
+            Mouth m;
+            ASSERT_TRUE(m.start());
+            m.toWiping();
+            expectCancelStopsLoop(m.game, "down " + xy(onMouth), "move " + xy(onMouth), "Mask.mp3", cancel);
+        }
+    }
+}

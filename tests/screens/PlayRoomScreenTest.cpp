@@ -460,6 +460,56 @@ TEST(PlayRoom, BackButtonAndBackKeyLeadToTheKitchen) {
     }
 }
 
+// A tap on the next button inside the bubble goes on to the bubble test, so a
+// toy's tune can start on the leaving screen: its destroyed screen stops it.
+// Both ways it happens: a piano started by the tap itself, and a guitar run
+// left pending by a request just before the tap.
+TEST(PlayRoom, ATuneStartedWhileLeavingStopsWithTheScreen) {
+    struct Case {
+        const char* name;
+        uint32_t seed;
+        engine::Size window;
+        std::vector<double> bubbleTaps;
+        double next;
+        const char* tune;
+    };
+    std::vector<double> everyRequest;
+    for (int k = 0; k < 8; ++k) everyRequest.push_back(3.0 + 12.5 * k);
+    const Case cases[] = {
+        {"tap starts the piano", 3, {450, 472}, {}, 3.0, "Jingle_Bells_Piano.mp3"},
+        {"pending guitar run", 52, {1136, 640}, everyRequest, 101.55, "HappyBirthdayGuitar_1.mp3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunnerOptions o = Game::startingAt("Playing_Screen", c.seed);
+        o.window = c.window;
+        Game game(o);
+        ASSERT_TRUE(game.start());
+        for (double t : c.bubbleTaps) {
+            game.advanceTo(t);
+            game.run("tap 814 427");
+        }
+        game.advanceTo(c.next);
+        const size_t from = game.lines().size();
+        game.run("tapsprite nextbutton.png\nwait 1");
+        const std::vector<std::string> after = game.plain(from);
+        ASSERT_GE(after.size(), 2u);
+        EXPECT_EQ(after[0], "effect stopall");
+        EXPECT_EQ(after[1], "effect play MenuOpen.mp3");
+
+        // The tune's last start after the tap, and its stop when the screen goes.
+        std::string started;
+        for (size_t i = from; i < game.lines().size(); ++i)
+            if (game.lines()[i].text.rfind(std::string("effect play ") + c.tune + " loop id=", 0) == 0)
+                started = game.lines()[i].text;
+        ASSERT_FALSE(started.empty()) << "no tune started while leaving";
+        const std::string stop = "effect stop " + started.substr(started.rfind("id="));
+        const double destroyed = game.timeOf("scene destroyed Playing_Screen");
+        ASSERT_GT(destroyed, 0);
+        EXPECT_EQ(game.timeOf(stop), destroyed);
+    }
+}
+
 // Other keys do nothing.
 TEST(PlayRoom, OnlyTheBackKeyLeaves) {
     Room r;

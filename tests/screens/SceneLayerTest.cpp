@@ -180,7 +180,7 @@ TEST(SceneLayer, SharedHelpersOnALiveScreen) {
     game.scene()->addChild(probe);
 
     probe->CallPartical({300, 200}, "explosion_0.plist");
-    engine::ParticleSystem* burst = probe->particle;
+    engine::ParticleSystem* burst = probe->particle.get();
     ASSERT_NE(burst, nullptr);
     EXPECT_EQ(burst->getParent(), probe.get());
     EXPECT_EQ(burst->getLocalZOrder(), 50);
@@ -190,8 +190,10 @@ TEST(SceneLayer, SharedHelpersOnALiveScreen) {
     const double made = game.now();
     game.advanceTo(made + 3.0 - kFrame);
     EXPECT_EQ(particlesIn(probe.get(), "explosion_0.plist").size(), 1u);
+    EXPECT_EQ(probe->particle.get(), burst);
     game.advanceTo(made + 3.0);
     EXPECT_TRUE(particlesIn(probe.get(), "explosion_0.plist").empty());
+    EXPECT_EQ(probe->particle.get(), nullptr);
 
     game.clearTrace();
     probe->CallSound("nice.mp3");

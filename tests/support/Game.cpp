@@ -114,6 +114,31 @@ std::vector<double> Game::timesStarting(const std::string& prefix) const {
     return out;
 }
 
+void expectCancelStopsLoop(Game& game, const std::string& down, const std::string& rub, const std::string& loop,
+                           const std::string& cancel) {
+    const std::string play = "effect play " + loop + " loop";
+    // Rubs until the loop has started once more, and gives its id.
+    auto rubUntilPlaying = [&](int plays) -> std::string {
+        game.run(down);
+        for (int frames = 0; frames < 60 && game.countPlain(play) < plays; ++frames) {
+            game.runner().advance(kFrame);
+            game.run(rub);
+        }
+        EXPECT_EQ(game.countPlain(play), plays) << "the rub never started " << loop;
+        for (auto l = game.lines().rbegin(); l != game.lines().rend(); ++l)
+            if (l->text.rfind(play + " id=", 0) == 0) return l->text.substr(l->text.rfind(" id=") + 1);
+        return "";
+    };
+    const int before = game.countPlain(play);
+    const std::string id = rubUntilPlaying(before + 1);
+    const double cancelledAt = game.now();
+    game.run(cancel);
+    EXPECT_NEAR(game.timeOf("effect stop " + id), cancelledAt, 1e-3) << "the loop played on after " << cancel;
+    game.run("wait 0.2");
+    const std::string again = rubUntilPlaying(before + 2);
+    EXPECT_NE(again, id);
+}
+
 double frameAt(double t) { return std::ceil(t * 60 - 1e-6) / 60; }
 
 double due(double t, double d) { return t + std::ceil(d * 60 - 1e-6) / 60; }

@@ -89,6 +89,13 @@ extern const char* const kPraise[13];
 // The clip, 1..10, a seed's first draw starts the cycle at.
 int firstPraise(uint32_t seed);
 
+// A rub that starts a looping effect, then the touch taken away by `cancel`
+// (script lines: "cancel", or "background" and "foreground"): the loop stops
+// in that same moment, and the next rub starts it again. `down` begins the
+// touch; `rub` is one frame's move, repeated until the loop plays.
+void expectCancelStopsLoop(Game& game, const std::string& down, const std::string& rub, const std::string& loop,
+                           const std::string& cancel);
+
 // "tap X Y" for a script.
 std::string tapAt(engine::Vec2 p);
 // Trace times have three decimals.

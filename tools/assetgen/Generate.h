@@ -3,15 +3,13 @@
 // an empty string, or the reason it could not.
 #include <string>
 
-#include <SDL_ttf.h>
-
 #include "tools/assetgen/Manifest.h"
+#include "tools/assetgen/art/Drawing.h"
 
 namespace assetgen {
 
-// A labelled stand-in picture; the label is skipped when font is null or the
-// picture is too small to read it.
-std::string writePicture(const Row& row, TTF_Font* font, const std::string& path);
+// A picture drawn from its lines in the drawings (or a plain shape while it has none).
+std::string writePicture(const Row& row, const art::Drawings& drawings, const std::string& path);
 
 // A tone of the row's length and frequency as 16-bit mono WAV data.
 std::string writeTone(const Row& row, const std::string& path);

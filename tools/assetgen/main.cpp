@@ -1,18 +1,21 @@
-// assetgen MANIFEST OUTDIR: makes the asset folder from the manifest.
+// assetgen MANIFEST OUTDIR: makes the asset folder from the manifest and the
+// drawings beside it (assets/drawings/).
 //
 // Names come from the manifest file only, never the command line, so spaces
 // and '#' in them never meet a shell. Each file is written beside its final
 // name and renamed into place; files an earlier run made that the manifest no
 // longer lists are removed (only those: the folder may hold other things).
-#include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
-
+// Files are made on every core; particle files last, since they may embed a
+// picture.
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "tools/assetgen/Generate.h"
 
@@ -30,21 +33,10 @@ std::string readFile(const fs::path& p) {
     return s.str();
 }
 
-// The label font: the manifest's first font, if it opens.
-TTF_Font* labelFont(const std::vector<Row>& rows) {
-    for (const Row& r : rows) {
-        if (r.kind != Kind::Font) continue;
-        if (TTF_Font* f = TTF_OpenFont(r.source.c_str(), 14)) return f;
-        std::fprintf(stderr, "assetgen: warning: cannot open %s for labels: %s\n", r.source.c_str(), TTF_GetError());
-    }
-    std::fprintf(stderr, "assetgen: warning: no font for labels, pictures go unlabelled\n");
-    return nullptr;
-}
-
-std::string writeRow(const Row& row, const fs::path& out, const fs::path& tmp, TTF_Font* font) {
+std::string writeRow(const Row& row, const fs::path& out, const fs::path& tmp, const art::Drawings& drawings) {
     switch (row.kind) {
     case Kind::Picture:
-        return writePicture(row, font, tmp.string());
+        return writePicture(row, drawings, tmp.string());
     case Kind::Sound:
     case Kind::Music:
         return writeTone(row, tmp.string());
@@ -85,32 +77,60 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "assetgen: cannot make %s: %s\n", out.c_str(), ec.message().c_str());
         return 1;
     }
-    if (TTF_Init() != 0) {
-        std::fprintf(stderr, "assetgen: TTF_Init: %s\n", TTF_GetError());
+    art::Drawings drawings;
+    const fs::path drawingsDir = fs::path(manifest).parent_path() / "drawings";
+    if (!art::readDrawings(drawingsDir.string(), drawings, error)) {
+        std::fprintf(stderr, "assetgen: %s\n", error.c_str());
         return 1;
     }
-    TTF_Font* font = labelFont(rows);
-
-    int failures = 0;
-    for (Kind pass : {Kind::Picture, Kind::Sound, Kind::Music, Kind::Font, Kind::Particle}) {
-        for (const Row& row : rows) {
-            if (row.kind != pass) continue;
-            fs::path final = out / row.name, tmp = out / (".tmp-" + row.name);
-            std::string why = writeRow(row, out, tmp, font);
-            if (why.empty()) {
-                fs::rename(tmp, final, ec);
-                if (ec) why = "cannot rename into place: " + ec.message();
+    {
+        std::set<std::string> pictures;
+        for (const Row& row : rows)
+            if (row.kind == Kind::Picture) {
+                pictures.insert(row.name);
+                drawings.sizes[row.name] = {row.width, row.height};
             }
-            if (!why.empty()) {
-                fs::remove(tmp, ec);
-                std::fprintf(stderr, "assetgen: %s: line %d: %s: %s\n", manifest.c_str(), row.line, row.name.c_str(),
-                             why.c_str());
-                ++failures;
+        for (const auto& [name, steps] : drawings.steps)
+            if (!pictures.count(name)) {
+                std::fprintf(stderr, "assetgen: %s: '%s' is drawn but not a picture of the manifest\n",
+                             steps.front().where.c_str(), name.c_str());
+                return 1;
             }
-        }
     }
-    if (font) TTF_CloseFont(font);
-    TTF_Quit();
+
+    std::atomic<int> failures{0};
+    std::mutex logLock;
+    auto make = [&](const Row& row) {
+        fs::path final = out / row.name, tmp = out / (".tmp-" + row.name);
+        std::string why = writeRow(row, out, tmp, drawings);
+        std::error_code rc;
+        if (why.empty()) {
+            fs::rename(tmp, final, rc);
+            if (rc) why = "cannot rename into place: " + rc.message();
+        }
+        if (!why.empty()) {
+            fs::remove(tmp, rc);
+            std::lock_guard<std::mutex> hold(logLock);
+            std::fprintf(stderr, "assetgen: %s: line %d: %s: %s\n", manifest.c_str(), row.line, row.name.c_str(),
+                         why.c_str());
+            ++failures;
+        }
+    };
+    auto runAll = [&](const std::vector<const Row*>& batch) {
+        std::atomic<size_t> next{0};
+        auto worker = [&] {
+            for (size_t i; (i = next++) < batch.size();) make(*batch[i]);
+        };
+        std::vector<std::thread> pool;
+        unsigned n = std::max(1u, std::min(std::thread::hardware_concurrency(), unsigned(batch.size())));
+        for (unsigned t = 1; t < n; ++t) pool.emplace_back(worker);
+        worker();
+        for (std::thread& t : pool) t.join();
+    };
+    std::vector<const Row*> first, particles;
+    for (const Row& row : rows) (row.kind == Kind::Particle ? particles : first).push_back(&row);
+    runAll(first);
+    runAll(particles);
     if (failures) return 1;
 
     std::set<std::string> now;
