@@ -39,6 +39,7 @@ public:
     bool decodeAhead() const { return decodeAhead_; }
     // Every texture this cache made that is still alive, held or not.
     size_t liveCount() const { return live_.size(); }
+    bool isAlive(const std::string& file) const { return live_.count(file) != 0; }
     // Their pixels' size, decoded, whether or not they are held right now.
     size_t liveBytes() const;
 
