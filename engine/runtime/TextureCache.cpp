@@ -73,7 +73,9 @@ RefPtr<Texture> TextureCache::get(const std::string& file) {
         } else {
             Texture::Pending pending;
             if (decodeAhead_) {
-                if (!pool_) pool_ = std::make_unique<WorkerPool>(WorkerPool::defaultThreads());
+                if (!pool_)
+                    pool_ = std::make_unique<WorkerPool>(WorkerPool::defaultThreads(),
+                                                         [] { platformPictures().threadEnds(); });
                 pending = pool_->submit([bytes = std::move(bytes)] { return platformPictures().decode(bytes); });
             }
             texture = make<Texture>(file, Size(float(size->width), float(size->height)),

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-WorkerPool::WorkerPool(unsigned threads) {
+WorkerPool::WorkerPool(unsigned threads, std::function<void()> atExit) : atExit_(std::move(atExit)) {
     for (unsigned i = 0; i < std::max(1u, threads); ++i) threads_.emplace_back([this] { work(); });
 }
 
@@ -36,12 +36,13 @@ void WorkerPool::work() {
         {
             std::unique_lock<std::mutex> lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-            if (jobs_.empty()) return;  // stopping, and nothing left to do
+            if (jobs_.empty()) break;  // stopping, and nothing left to do
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }
         job();
     }
+    if (atExit_) atExit_();
 }
 
 }  // namespace engine

@@ -15,7 +15,8 @@ namespace engine {
 
 class WorkerPool {
 public:
-    explicit WorkerPool(unsigned threads);
+    // atExit runs on each worker as it ends.
+    explicit WorkerPool(unsigned threads, std::function<void()> atExit = {});
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
@@ -40,6 +41,7 @@ private:
     std::condition_variable wake_;
     std::deque<std::function<void()>> jobs_;
     bool stopping_ = false;
+    std::function<void()> atExit_;
     std::vector<std::thread> threads_;
 };
 

@@ -52,6 +52,10 @@ public:
         if (pixels) pixels->findOpaque();
         return pixels;
     }
+
+    // SDL keeps an error message for each thread that failed something, and
+    // frees it itself only for threads it made.
+    void threadEnds() const override { SDL_TLSCleanup(); }
 };
 
 class SdlFonts : public FontEngine {
