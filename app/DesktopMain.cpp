@@ -4,9 +4,9 @@
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
+#include "app/AssetFolder.h"
 #include "app/Runner.h"
 #include "app/Startup.h"
 #include "app/TraceFile.h"
@@ -39,20 +39,6 @@ const char* phaseName(int phase) {
 }
 
 bool isBackKey(SDL_Keycode k) { return k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK; }
-
-// The folder next to the binary, else the build's, else ./assets.
-std::string defaultAssetDir() {
-    std::error_code ec;
-    if (char* base = SDL_GetBasePath()) {
-        std::string dir = std::string(base) + "assets";
-        SDL_free(base);
-        if (std::filesystem::is_directory(dir, ec)) return dir;
-    }
-#ifdef TENDRO_ASSET_DIR
-    if (std::filesystem::is_directory(TENDRO_ASSET_DIR, ec)) return TENDRO_ASSET_DIR;
-#endif
-    return "assets";
-}
 
 void withCallbackScope(const std::function<void()>& fn) {
     Director::CallbackScope scope;

@@ -3,10 +3,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
+#include "app/AssetFolder.h"
 #include "app/Globals.h"
 #include "app/SceneManager.h"
 #include "app/Startup.h"
@@ -24,6 +26,12 @@ using namespace engine;
 namespace {
 
 constexpr int kTouchId = 0;
+// Game time is a frame count, which a double (t = n / 60) holds exactly up to
+// 2^53 frames; a float holds whole pixels exactly up to 2^24.
+constexpr double kMaxFrames = 9007199254740992.0;
+constexpr double kMaxSeconds = kMaxFrames / 60.0;
+constexpr double kMaxCoordinate = 16777216.0;
+const char kByteOrderMark[] = "\xEF\xBB\xBF";
 
 // The delegate is game code: a switch it asks for takes effect when it returns,
 // as on the desktop.
@@ -60,15 +68,27 @@ bool toNumber(const std::string& s, double& out) {
     return !s.empty() && end && *end == '\0' && std::isfinite(out);
 }
 
-std::string boxText(const Node* n) {
+// A length of game time the frame count can hold after the `elapsed` seconds
+// already run.
+bool isTime(double seconds, double elapsed = 0) { return seconds >= 0 && seconds <= kMaxSeconds - elapsed; }
+
+bool isCoordinate(double v) { return std::fabs(v) <= kMaxCoordinate; }
+
+std::string timeRange() { return "0 to " + std::to_string(uint64_t(kMaxSeconds)) + " seconds of game time"; }
+
+std::string boxText(const Node* n, bool exact) {
     Rect r = apply(n->nodeToWorldTransform(), Rect(0, 0, n->getContentSize().width, n->getContentSize().height));
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "box=%ld,%ld,%ld,%ld", std::lround(r.minX()), std::lround(r.minY()),
-                  std::lround(r.maxX()), std::lround(r.maxY()));
+    char buf[128];
+    if (exact)  // every bit of the float: enough to tell two builds apart
+        std::snprintf(buf, sizeof buf, "box=%.9g,%.9g,%.9g,%.9g", double(r.minX()), double(r.minY()),
+                      double(r.maxX()), double(r.maxY()));
+    else
+        std::snprintf(buf, sizeof buf, "box=%ld,%ld,%ld,%ld", std::lround(r.minX()), std::lround(r.minY()),
+                      std::lround(r.maxX()), std::lround(r.maxY()));
     return buf;
 }
 
-void treeOf(const Node* n, int depth, std::vector<std::string>& out) {
+void treeOf(const Node* n, int depth, bool exact, std::vector<std::string>& out) {
     std::string line(size_t(2 + 2 * depth), ' ');
     line += n->kindName();
     bool isScene = std::strcmp(n->kindName(), "Scene") == 0;
@@ -80,12 +100,12 @@ void treeOf(const Node* n, int depth, std::vector<std::string>& out) {
     if (!isScene) {
         std::string extra = n->describe();
         if (!extra.empty()) line += " " + extra;
-        line += " " + boxText(n);
+        line += " " + boxText(n, exact);
         line += " z=" + std::to_string(n->getLocalZOrder()) + " tag=" + std::to_string(n->getTag()) +
                 " visible=" + (n->isVisible() ? "1" : "0") + " opacity=" + std::to_string(n->getOpacity());
     }
     out.push_back(line);
-    for (const Node* c : n->getChildren()) treeOf(c, depth + 1, out);
+    for (const Node* c : n->getChildren()) treeOf(c, depth + 1, exact, out);
 }
 
 const Sprite* findIn(const Node* n, const std::string& picture, int& left) {
@@ -193,7 +213,7 @@ Sprite* Runner::findSprite(const std::string& picture, int n) const {
 
 std::vector<std::string> Runner::treeLines() const {
     std::vector<std::string> out;
-    if (Scene* s = director().getRunningScene()) treeOf(s, 0, out);
+    if (Scene* s = director().getRunningScene()) treeOf(s, 0, options_.exactBoxes, out);
     return out;
 }
 
@@ -216,11 +236,27 @@ int Runner::exec(const std::string& raw) {
     auto& events = director().events();
     auto at = [&](size_t i) { return Vec2(float(v[i]), float(v[i + 1])); };
 
+    // Numbers that parse but that the runner cannot count with.
+    auto outOfTime = [&](const std::string& word) {
+        return fail(cmd + ": " + word + " is out of range (" + timeRange() + ")");
+    };
+    auto coordinatesOk = [&](size_t count) {
+        for (size_t i = 0; i < count; ++i)
+            if (!isCoordinate(v[i])) return false;
+        return true;
+    };
+    auto outOfSpace = [&]() {
+        return fail(cmd + ": a coordinate is out of range (at most " + std::to_string(int(kMaxCoordinate)) +
+                    " pixels either way)");
+    };
+
     if (cmd == "wait") {
         if (w.size() != 2 || !nums(1, 1, v) || v[0] < 0) return fail("usage: wait SECONDS");
+        if (!isTime(v[0], gameTime())) return outOfTime(w[1]);
         advance(v[0]);
     } else if (cmd == "tap" || cmd == "down" || cmd == "move" || cmd == "up") {
         if (w.size() != 3 || !nums(1, 2, v)) return fail("usage: " + cmd + " X Y");
+        if (!coordinatesOk(2)) return outOfSpace();
         Vec2 p = at(0);
         if (cmd == "tap") {
             touch(int(TouchPhase::Began), p);
@@ -231,6 +267,8 @@ int Runner::exec(const std::string& raw) {
     } else if (cmd == "drag") {
         if ((w.size() != 5 && w.size() != 6) || !nums(1, w.size() - 1, v) || (w.size() == 6 && v[4] < 0))
             return fail("usage: drag X1 Y1 X2 Y2 [S]");
+        if (!coordinatesOk(4)) return outOfSpace();
+        if (w.size() == 6 && !isTime(v[4], gameTime())) return outOfTime(w[5]);
         drag(at(0), at(2), w.size() == 6 ? v[4] : 0.5);
     } else if (cmd == "tapsprite" || cmd == "dragsprite") {
         bool isDrag = cmd == "dragsprite";
@@ -243,6 +281,8 @@ int Runner::exec(const std::string& raw) {
         if (isDrag) {
             if (!nums(2, w.size() - 2, v) || (v.size() == 3 && v[2] < 0))
                 return fail("usage: dragsprite PICTURE X Y [S]");
+            if (!coordinatesOk(2)) return outOfSpace();
+            if (v.size() == 3 && !isTime(v[2], gameTime())) return outOfTime(w[4]);
             if (v.size() == 3) seconds = v[2];
         } else if (w.size() == 3) {
             double k;
@@ -303,12 +343,15 @@ int Runner::exec(const std::string& raw) {
 int Runner::runScript(std::istream& in) {
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
+        // Some editors put a byte-order mark before the first line.
+        if (number == 1 && line.rfind(kByteOrderMark, 0) == 0) line.erase(0, sizeof kByteOrderMark - 1);
         int rc = exec(line);
         if (rc != 0) {
             error_ = "line " + std::to_string(number) + ": " + error_;
             return rc;
         }
     }
+    if (in.bad()) return fail("cannot read the script");
     return 0;
 }
 
@@ -348,11 +391,28 @@ int runHeadless(int argc, char** argv) {
             if (!value(options.settingsFile)) return usage("--settings takes a file");
         } else if (a == "--start") {
             if (!value(options.startClass)) return usage("--start takes a screen class");
+        } else if (a == "--exact-boxes") {
+            options.exactBoxes = true;
         } else if (a == "--for") {
             if (!value(v) || !toNumber(v, forSeconds) || forSeconds < 0) return usage("--for takes seconds");
+            if (!isTime(forSeconds)) return usage("--for " + v + " is out of range (" + timeRange() + ")");
         } else {
             return usage("unknown option " + a);
         }
+    }
+    // As the desktop game does, so that the README's command finds them.
+    if (options.assets.empty()) options.assets = defaultAssetDir();
+
+    std::ifstream file;
+    std::istream* in = nullptr;
+    if (script == "-") {
+        in = &std::cin;
+    } else if (!script.empty()) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(script, ec)) return usage(script + " is a folder, not a script");
+        file.open(script);
+        if (!file) return usage("cannot read " + script);
+        in = &file;
     }
 
     TraceFile traceFile;
@@ -362,23 +422,11 @@ int runHeadless(int argc, char** argv) {
     {
         Runner runner(options, traceFile.sink());
         rc = runner.start();
-        if (rc == 0) {
-            if (!script.empty()) {
-                std::ifstream file;
-                std::istream* in = &std::cin;
-                if (script != "-") {
-                    file.open(script);
-                    if (!file) {
-                        std::fprintf(stderr, "tendro --headless: cannot read %s\n", script.c_str());
-                        rc = 2;
-                    }
-                    in = &file;
-                }
-                if (rc == 0) rc = runner.runScript(*in);
-            }
-            if (rc == 0 && forSeconds > 0) runner.advance(forSeconds);
-        }
+        if (rc == 0 && in) rc = runner.runScript(*in);
+        if (rc == 0 && forSeconds > 0) runner.advance(forSeconds);
         if (rc != 0) std::fprintf(stderr, "tendro --headless: %s\n", runner.error().c_str());
     }
+    // A trace that did not all reach its file is no trace to compare.
+    if (!traceFile.close()) return usage("--trace " + tracePath + ": could not write the trace");
     return rc;
 }

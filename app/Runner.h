@@ -25,6 +25,7 @@ struct RunnerOptions {
     std::string settingsFile;      // empty: settings in memory, starting empty
     std::string startClass;        // empty: the title screen
     bool logToStderr = true;
+    bool exactBoxes = false;  // tree boxes to the float's last digit, not whole pixels
 };
 
 // Parses "WxH", "HH:MM:SS"; false when malformed.

@@ -16,8 +16,11 @@ std::function<void(const std::string&)> TraceFile::sink() const {
     };
 }
 
-void TraceFile::close() {
-    if (out_ && out_ != stdout) std::fclose(out_);
-    else if (out_) std::fflush(out_);
+bool TraceFile::close() {
+    if (!out_) return true;
+    bool ok = !std::ferror(out_);
+    if (out_ != stdout) ok = std::fclose(out_) == 0 && ok;
+    else ok = std::fflush(out_) == 0 && ok;
     out_ = nullptr;
+    return ok;
 }

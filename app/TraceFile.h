@@ -17,7 +17,8 @@ public:
     // Writes each line as it comes, so a reader sees the game as it goes;
     // empty when there is nowhere to trace.
     std::function<void(const std::string&)> sink() const;
-    void close();
+    // False when a line could not be written (a full disk, a closed pipe).
+    bool close();
 
 private:
     std::FILE* out_ = nullptr;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -32,6 +33,9 @@ std::string defaultSettingsPath() {
 
 namespace {
 
+// A settings file is a few hundred bytes; anything this big is not one.
+constexpr off_t kMaxFileSize = 1 << 20;
+
 // Moves a corrupt file out of the way without overwriting anything.
 void keepAside(const std::string& path) {
     std::error_code ec;
@@ -45,43 +49,133 @@ void keepAside(const std::string& path) {
         log("settings", "corrupt settings file kept as " + aside + "; starting from defaults");
 }
 
+// Where a chain of links ends, so that a linked settings file is read, kept
+// aside and replaced where it really is, and the link stays.
+std::string followLinks(const std::string& path) {
+    fs::path p(path);
+    std::error_code ec;
+    for (int hops = 0; hops < 40 && fs::is_symlink(p, ec); ++hops) {
+        fs::path to = fs::read_symlink(p, ec);
+        if (ec) break;
+        p = to.is_absolute() ? to : p.parent_path() / to;
+    }
+    return p.string();
+}
+
+std::string notAFile(mode_t mode) {
+    const char* kind = S_ISDIR(mode)    ? "a folder"
+                       : S_ISFIFO(mode) ? "a FIFO"
+                       : S_ISCHR(mode)  ? "a character device"
+                       : S_ISBLK(mode)  ? "a block device"
+                       : S_ISSOCK(mode) ? "a socket"
+                                        : "something";
+    return std::string("is ") + kind + ", not a settings file";
+}
+
+enum class Read { Ok, NotRegular, TooBig, Failed };
+
+// The whole file, opened so that nothing at the path can make it wait (a
+// FIFO with no writer would). On NotRegular, mode says what it is; on
+// Failed, errno says why.
+Read readRegular(const std::string& path, std::string& out, mode_t& mode) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return Read::Failed;
+    struct stat st {};
+    Read result = Read::Ok;
+    if (::fstat(fd, &st) != 0) result = Read::Failed;
+    else if (!S_ISREG(st.st_mode)) result = Read::NotRegular;
+    mode = st.st_mode;
+    char buf[4096];
+    while (result == Read::Ok) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) result = Read::Failed;
+        if (n <= 0) break;
+        out.append(buf, size_t(n));
+        if (out.size() > size_t(kMaxFileSize)) result = Read::TooBig;
+    }
+    int saved = errno;
+    ::close(fd);
+    errno = saved;
+    return result;
+}
+
+// A whole number an int holds, spaces around it allowed.
+bool parseInt(const char* text, int& out) {
+    if (!text) return false;
+    errno = 0;
+    char* end = nullptr;
+    long long v = std::strtoll(text, &end, 10);
+    if (end == text || errno == ERANGE) return false;
+    while (*end == ' ' || *end == '\t' || *end == '\n' || *end == '\r') ++end;
+    if (*end != '\0' || v < INT_MIN || v > INT_MAX) return false;
+    out = int(v);
+    return true;
+}
+
 }  // namespace
+
+bool Settings::parse(const std::string& text) {
+    tinyxml2::XMLDocument doc;
+    if (doc.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) return false;
+    const tinyxml2::XMLElement* root = doc.FirstChildElement("settings");
+    if (!root) return false;
+    std::map<std::string, Value> read;
+    for (const auto* e = root->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        const char* key = e->Attribute("key");
+        if (!key) return false;
+        const char* raw = e->Attribute("value");
+        bool isBool = std::strcmp(e->Name(), "bool") == 0;
+        if (!isBool && std::strcmp(e->Name(), "int") != 0) return false;
+        int number = 0;
+        bool flag = false;
+        bool fits = isBool ? e->QueryBoolAttribute("value", &flag) == tinyxml2::XML_SUCCESS : parseInt(raw, number);
+        if (!fits) {
+            // One bad value costs that value only.
+            log("settings", std::string(key) + " = \"" + (raw ? raw : "") + "\" is no " +
+                                (isBool ? "true or false" : "whole number an int holds") + "; read as absent");
+            read.erase(key);
+            continue;
+        }
+        read[key] = {isBool, isBool ? int(flag) : number};
+    }
+    values_ = std::move(read);
+    return true;
+}
 
 void Settings::open(const std::string& path) {
     values_.clear();
-    path_ = path;
-    // The throwing form would end the game on a path it cannot look into.
-    std::error_code ec;
-    if (path_.empty() || !fs::exists(path_, ec)) return;
-    tinyxml2::XMLDocument doc;
-    bool ok = doc.LoadFile(path_.c_str()) == tinyxml2::XML_SUCCESS;
-    const tinyxml2::XMLElement* root = ok ? doc.FirstChildElement("settings") : nullptr;
-    std::map<std::string, Value> read;
-    if (root) {
-        for (const auto* e = root->FirstChildElement(); e && ok; e = e->NextSiblingElement()) {
-            const char* key = e->Attribute("key");
-            if (!key) {
-                ok = false;
-                break;
-            }
-            if (std::strcmp(e->Name(), "bool") == 0) {
-                bool v = false;
-                ok = e->QueryBoolAttribute("value", &v) == tinyxml2::XML_SUCCESS;
-                read[key] = {true, v ? 1 : 0};
-            } else if (std::strcmp(e->Name(), "int") == 0) {
-                int v = 0;
-                ok = e->QueryIntAttribute("value", &v) == tinyxml2::XML_SUCCESS;
-                read[key] = {false, v};
-            } else {
-                ok = false;
-            }
-        }
-    }
-    if (!ok || !root) {
-        keepAside(path_);
+    leftAlone_ = false;
+    path_ = path.empty() ? path : followLinks(path);
+    if (path_.empty()) return;
+    // What the store must not touch: it keeps to memory from here on.
+    auto leaveAlone = [this](const std::string& why) {
+        log("settings", path_ + " " + why + ": left as it is; the settings stay in memory");
+        leftAlone_ = true;
+    };
+    struct stat st {};
+    if (::stat(path_.c_str(), &st) != 0) {
+        // Nothing there yet is the first launch; what the system cannot even
+        // look at (a loop of links, a folder it may not enter) may be anything.
+        if (errno != ENOENT) leaveAlone(std::string("cannot be looked at (") + std::strerror(errno) + ")");
         return;
     }
-    values_ = std::move(read);
+    // Not even opened: opening a device can do things of its own.
+    if (!S_ISREG(st.st_mode)) return leaveAlone(notAFile(st.st_mode));
+    std::string text;
+    mode_t mode = st.st_mode;
+    switch (readRegular(path_, text, mode)) {
+        case Read::Ok:
+            if (parse(text)) return;
+            break;
+        case Read::NotRegular:  // swapped for something else since the look
+            return leaveAlone(notAFile(mode));
+        case Read::Failed:
+            return leaveAlone(std::string("cannot be read (") + std::strerror(errno) + ")");
+        case Read::TooBig:
+            break;
+    }
+    keepAside(path_);
 }
 
 bool Settings::getBool(const std::string& key, bool fallback) const {
@@ -107,6 +201,7 @@ void Settings::setInt(const std::string& key, int value) {
 bool Settings::flush() {
     trace("settings flush");
     if (path_.empty()) return true;
+    if (leftAlone_) return false;  // said at the open
     tinyxml2::XMLDocument doc;
     doc.InsertEndChild(doc.NewDeclaration());
     auto* root = doc.NewElement("settings");
@@ -123,15 +218,24 @@ bool Settings::flush() {
     tinyxml2::XMLPrinter printer;
     doc.Print(&printer);
 
+    // Something else may have taken the file's place since it was read.
+    struct stat st {};
+    if (::stat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        log("settings", path_ + " " + notAFile(st.st_mode) + ": left as it is, nothing written");
+        return false;
+    }
     std::error_code ec;
     fs::path target(path_);
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    std::string temp = path_ + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A fresh name each time: whatever lies at a fixed one could block the
+    // open or be written through.
+    std::string temp = path_ + ".tmp-XXXXXX";
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
-        log("settings", "cannot write " + temp + ": " + std::strerror(errno));
+        log("settings", "cannot write beside " + path_ + ": " + std::strerror(errno));
         return false;
     }
+    ::fchmod(fd, 0644);
     const char* data = printer.CStr();
     size_t left = size_t(printer.CStrSize() - 1);
     bool ok = true;
@@ -165,6 +269,7 @@ bool Settings::flush() {
 void Settings::clear() {
     values_.clear();
     path_.clear();
+    leftAlone_ = false;
 }
 
 }  // namespace engine

@@ -4,7 +4,9 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -45,7 +47,71 @@ float rand11() { return float(random32() / 4294967295.0 * 2.0 - 1.0); }
 
 }  // namespace
 
-bool parseParticlePlist(const std::string& xml, ParticleConfig& c, std::string& error) {
+namespace {
+
+// What each key may hold; beyond it a file is broken, not a design. Wide
+// enough for any effect drawn on a screen, narrow enough that nothing
+// computed from the values overflows a float. Keys not listed are not read.
+struct ParticleBound {
+    const char* key;
+    double min, max;
+    bool whole;
+};
+constexpr double kFar = 1e6;  // pixels, degrees, pixels a second and a second squared
+constexpr ParticleBound kParticleBounds[] = {
+    {"maxParticles", 0, ParticleSystem::kMaxParticles, true},
+    {"duration", -1, 1e5, false},  // -1: for ever
+    {"emitterType", 0, 1, true},
+    {"angle", -kFar, kFar, false},
+    {"angleVariance", -kFar, kFar, false},
+    {"speed", -kFar, kFar, false},
+    {"speedVariance", -kFar, kFar, false},
+    {"gravityx", -kFar, kFar, false},
+    {"gravityy", -kFar, kFar, false},
+    {"radialAcceleration", -kFar, kFar, false},
+    {"radialAccelVariance", -kFar, kFar, false},
+    {"tangentialAcceleration", -kFar, kFar, false},
+    {"tangentialAccelVariance", -kFar, kFar, false},
+    {"maxRadius", -kFar, kFar, false},
+    {"maxRadiusVariance", -kFar, kFar, false},
+    {"minRadius", -kFar, kFar, false},
+    {"rotatePerSecond", -kFar, kFar, false},
+    {"rotatePerSecondVariance", -kFar, kFar, false},
+    {"particleLifespan", 0, 1e4, false},
+    {"particleLifespanVariance", 0, 1e4, false},
+    {"startParticleSize", 0, 1e4, false},
+    {"startParticleSizeVariance", 0, 1e4, false},
+    {"finishParticleSize", -1, 1e4, false},  // -1: the start size
+    {"finishParticleSizeVariance", 0, 1e4, false},
+    {"rotationStart", -kFar, kFar, false},
+    {"rotationStartVariance", -kFar, kFar, false},
+    {"rotationEnd", -kFar, kFar, false},
+    {"rotationEndVariance", -kFar, kFar, false},
+    {"sourcePositionx", -kFar, kFar, false},
+    {"sourcePositiony", -kFar, kFar, false},
+    {"sourcePositionVariancex", -kFar, kFar, false},
+    {"sourcePositionVariancey", -kFar, kFar, false},
+    {"blendFuncSource", 0, 0xFFFF, true},  // OpenGL blend factor codes
+    {"blendFuncDestination", 0, 0xFFFF, true},
+};
+// Colours and their variances: these with each channel's name after them, 0..1.
+constexpr const char* kColourKeys[] = {"startColor", "startColorVariance", "finishColor", "finishColorVariance"};
+constexpr const char* kChannels[] = {"Red", "Green", "Blue", "Alpha"};
+
+using PlistNumbers = std::map<std::string, double>;
+using PlistStrings = std::map<std::string, std::string>;
+
+// A number written whole, spaces around it allowed.
+bool readNumber(const char* text, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text, &end);
+    if (end == text) return false;
+    while (std::isspace(static_cast<unsigned char>(*end))) ++end;
+    return *end == '\0';
+}
+
+// The keys and values of the property list's dictionary.
+bool readPlist(const std::string& xml, PlistNumbers& num, PlistStrings& str, std::string& error) {
     tinyxml2::XMLDocument doc;
     if (doc.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) {
         error = doc.ErrorStr() ? doc.ErrorStr() : "not XML";
@@ -57,8 +123,6 @@ bool parseParticlePlist(const std::string& xml, ParticleConfig& c, std::string& 
         error = "no <plist><dict>";
         return false;
     }
-    std::map<std::string, double> num;
-    std::map<std::string, std::string> str;
     for (const auto* k = dict->FirstChildElement("key"); k; k = k->NextSiblingElement("key")) {
         const auto* v = k->NextSiblingElement();
         if (!v || !k->GetText()) continue;
@@ -66,18 +130,58 @@ bool parseParticlePlist(const std::string& xml, ParticleConfig& c, std::string& 
         std::string type = v->Name();
         const char* text = v->GetText() ? v->GetText() : "";
         if (type == "real" || type == "integer") {
-            double v = std::atof(text);
-            num[key] = std::isfinite(v) ? v : 0;  // "nan" or "inf" is as good as missing
-        }
-        else if (type == "true" || type == "false")
+            double number;
+            if (!readNumber(text, number)) {
+                error = key + " is no number: \"" + text + "\"";
+                return false;
+            }
+            num[key] = number;
+        } else if (type == "true" || type == "false") {
             num[key] = type == "true";
-        else if (type == "string")
+        } else if (type == "string") {
             str[key] = text;
+        }
     }
+    return true;
+}
+
+// False, with the first key that is out of its bounds, when the file is broken.
+bool checkBounds(const PlistNumbers& num, const PlistStrings& str, std::string& error) {
+    auto within = [&](const std::string& key, const ParticleBound& b) {
+        auto it = num.find(key);
+        if (it == num.end()) return true;
+        double v = it->second;
+        // Written so that nan fails too.
+        if ((v >= b.min && v <= b.max) && (!b.whole || v == std::floor(v))) return true;
+        char buf[160];
+        std::snprintf(buf, sizeof buf, "%s %g is out of its bounds (%g to %g%s)", key.c_str(), v, b.min, b.max,
+                      b.whole ? ", whole" : "");
+        error = buf;
+        return false;
+    };
+    for (const ParticleBound& b : kParticleBounds)
+        if (!within(b.key, b)) return false;
+    for (const char* colour : kColourKeys)
+        for (const char* channel : kChannels)
+            if (!within(std::string(colour) + channel, {colour, 0, 1, false})) return false;
+    auto data = str.find("textureImageData");
+    if (data != str.end() && !data->second.empty() && !base64Decode(data->second)) {
+        error = "textureImageData is not base64";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool parseParticlePlist(const std::string& xml, ParticleConfig& c, std::string& error) {
+    PlistNumbers num;
+    PlistStrings str;
+    if (!readPlist(xml, num, str, error) || !checkBounds(num, str, error)) return false;
     auto n = [&](const char* key) { auto it = num.find(key); return it == num.end() ? 0.0 : it->second; };
     auto f = [&](const char* key) { return float(n(key)); };
-    // Counts too large for an int would not convert.
-    auto count = [&](const char* key) { return int(std::clamp(n(key), -2147483648.0, 2147483647.0)); };
+    // Within its bounds, so an int holds it.
+    auto count = [&](const char* key) { return int(n(key)); };
     c = ParticleConfig{};
     c.maxParticles = count("maxParticles");
     c.duration = n("duration");
@@ -108,9 +212,8 @@ bool parseParticlePlist(const std::string& xml, ParticleConfig& c, std::string& 
     c.endSpinVariance = f("rotationEndVariance");
     c.sourcePosition = {f("sourcePositionx"), f("sourcePositiony")};
     c.sourcePositionVariance = {f("sourcePositionVariancex"), f("sourcePositionVariancey")};
-    const char* channels[4] = {"Red", "Green", "Blue", "Alpha"};
     for (int i = 0; i < 4; ++i) {
-        std::string ch = channels[i];
+        std::string ch = kChannels[i];
         c.startColor[i] = f(("startColor" + ch).c_str());
         c.startColorVariance[i] = f(("startColorVariance" + ch).c_str());
         c.endColor[i] = f(("finishColor" + ch).c_str());
@@ -143,8 +246,9 @@ RefPtr<ParticleSystem> ParticleSystem::create(const std::string& plist) {
         return p;
     }
     if (!parseParticlePlist(xml, config, error)) {
+        // Once, like the missing line: a screen may load the file every burst.
         reportMissing("particle", plist);
-        log("particles", plist + ": " + error);
+        logOnce("particles", plist + ": " + error);
         p->active_ = false;
         return p;
     }

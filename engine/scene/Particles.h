@@ -31,7 +31,16 @@ struct ParticleConfig {
     std::string textureImageData;  // base64 of gzip or zlib PNG data
 };
 
-// Parses a property list; false (with the reason) when it is not one.
+// Parses a property list; false (with the reason) when it is not one, when a
+// number is not one, or when a value lies outside its key's bounds, which
+// make the file a broken one, not a design:
+//   maxParticles 0..10000 (whole), emitterType 0..1 (whole), duration -1..1e5
+//   (-1: for ever), particleLifespan and its variance 0..1e4, start sizes and
+//   all size variances 0..1e4, finishParticleSize -1..1e4 (-1: the start
+//   size), colours and their variances 0..1, blend factors 0..65535 (whole),
+//   every other number (angles, speeds, accelerations, radii, spins,
+//   positions and their variances) -1e6..1e6; nan and inf are out of every
+//   bound, and textureImageData must be base64.
 bool parseParticlePlist(const std::string& xml, ParticleConfig& out, std::string& error);
 
 struct Particle {

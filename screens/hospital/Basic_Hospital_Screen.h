@@ -14,6 +14,41 @@
 
 class Basic_Hospital_Screen : public SceneLayer {
 public:
+    // The steps, under the numbers the check-up has always given them. Steps
+    // 22 and 23 come twice: in the thermometer's phase and in the syrup's.
+    enum class Step {
+        None = 0,
+        // The weighing.
+        WeighingScene = 100,
+        OntoTheScale = 101,
+        OffTheScale = 102,
+        // The stethoscope on five points.
+        StethoscopeIcon = 5,
+        Stethoscope = 6,
+        StethoscopeDone = 200,
+        // The thermometer.
+        ThermometerIcon = 201,
+        Thermometer = 202,
+        Reading = 22,
+        // The mouth mirror on two points.
+        MirrorIcon = 23,
+        MirrorFirstPoint = 24,
+        MirrorSecondPoint = 25,
+        MirrorDone = 15,
+        // The oxygen mask.
+        MaskIcon = 16,
+        Mask = 17,
+        MaskOnFace = 19,
+        // The syrup and the spoon.
+        SyrupBottle = 20,
+        SyrupPoured = 22,
+        SpoonHint = 23,
+        Spoon = 240,
+        Drinking = 241,
+        SyrupLeaves = 242,
+        End = 243,
+    };
+
     static engine::RefPtr<engine::Scene> createScene();
     bool init() override;
 
@@ -30,7 +65,7 @@ public:
     void HandMoveMent_Call();
 
     // For inspection: the step, the stethoscope point, the touch listener's flag.
-    int currentStep() const { return stepIndex; }
+    int currentStep() const { return int(stepIndex); }
     int currentStethoscopePoint() const { return stethoscopePoint; }
     bool touchesOn() const { return touchListener && touchListener->isEnabled(); }
 
@@ -41,11 +76,41 @@ protected:
     void TouchOnSprite() override;
 
 private:
+    // A sprite of the layout: where the screen keeps it, its parent and its row.
+    struct Part {
+        engine::Sprite* Basic_Hospital_Screen::*sprite;
+        engine::Sprite* Basic_Hospital_Screen::*parent;
+        SpriteDef def;
+    };
+    void buildParts(const Part* parts, size_t count);
     void buildBaby();
     void buildTools();
+
+    // The only writer of the step.
+    void setStep(Step step) { stepIndex = step; }
+
+    // The weighing.
     void buildWeighing();
     void weighingTouch(engine::Vec2 inLayer);
+    void weighingHint();
+
+    // The examination and the syrup.
     bool toolTap();
+    void toolArrives();
+    void trolleyIn(bool callHandMoveCall);
+    void trolleyOut(double seconds);
+    void toolHint(engine::Vec2 first, engine::Vec2 second, engine::Vec2 third, double leg);
+    void blinkIndicator(double frameSeconds);
+    void stopHint();
+    void pourSyrup();
+    void takeSpoon();
+    // What a tool does once its tip zone (the thermometer: its own box) meets the target.
+    void stethoscopeOnPoint();
+    void thermometerInMouth();
+    void mirrorOnPoint();
+    void maskOnFace();
+    void spoonAtLips();
+    engine::ActionPtr call(void (Basic_Hospital_Screen::*fn)());
 
     // Particles on the bed, in the bed's own space, scale 1.0.
     void CallParticalOxizon(engine::Vec2 position, const char* plist);
@@ -53,22 +118,10 @@ private:
     void Oxyzone_Call() {}
     void RandomSound() {}
 
-    void trolleyIn(bool callHandMoveCall);
-    void trolleyOut(double seconds);
-    void toolHint(engine::Vec2 first, engine::Vec2 second, engine::Vec2 third, double leg);
-    void blinkIndicator(double frameSeconds);
-    void stopHint();
-    void dragStethoscope(engine::Vec2 at);
-    void dragThermometer(engine::Vec2 at);
-    void dragMirror(engine::Vec2 at);
-    void dragMask(engine::Vec2 at);
-    void dragSpoon(engine::Vec2 at);
-    engine::ActionPtr call(void (Basic_Hospital_Screen::*fn)());
-
     // Touch points of the last touch-began, in the trolley's, the bed's and
     // (steps 101 and 102) the weighing frame's own spaces.
     engine::Vec2 trolleyTouchPoint, bedTouchPoint, frameTouchPoint;
-    int stepIndex = 0;
+    Step stepIndex = Step::None;
     int stethoscopePoint = 0;  // 1..5 next, 6 when all are done
     int weightCounter = 0;
 

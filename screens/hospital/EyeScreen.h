@@ -8,6 +8,23 @@
 
 class EyeScreen : public SceneLayer {
 public:
+    // The steps, under the numbers the eye screen has always given them.
+    enum class Step {
+        None = 0,
+        Start = 1,
+        LampsOn = 2,
+        LampsLit = 3,
+        OpenersOn = 4,
+        EyesOpening = 5,
+        Treatments = 6,
+        ToolsLeave = 7,
+        OpenersOff = 8,
+        EyesClosing = 9,
+        LampsOff = 10,
+        LampsOut = 11,
+        End = 12,
+    };
+
     static engine::RefPtr<engine::Scene> createScene();
     bool init() override;
 
@@ -40,6 +57,9 @@ private:
         engine::Sprite* targetZone = nullptr;
     };
 
+    // The only writer of the step.
+    void setStep(Step step) { stepIndex = step; }
+
     void buildFace();
     void buildEye(int side);
     void buildTools();
@@ -48,7 +68,7 @@ private:
     void buildTrolleys();
 
     // Touches, by step.
-    void TapOnSwitches(int fromTag, int toTag);
+    void TapOnSwitches(int fromTag, int toTag, Step ends);
     bool TapOnEyeOpener();
     void PickTool();
     void MoveTissue(engine::Vec2 p, engine::Vec2 f);
@@ -56,6 +76,8 @@ private:
     void MoveLaser(engine::Vec2 p, engine::Vec2 g);
     void StopWipeSound();
     void ShowRing(engine::Vec2 at);
+
+    void putToolAway(engine::Sprite* tool, engine::Vec2 parkedC, engine::Sprite* tick, engine::Sprite* place);
 
     // Animations, in the order they play.
     void Hint(engine::Vec2 from, engine::Vec2 to);
@@ -66,7 +88,7 @@ private:
     void BurnDirt(int speck);
     void CloseEyes();
 
-    int stepIndex = 0;
+    Step stepIndex = Step::None;
     int heldTool = kNoTool;
     engine::Vec2 gazePoint;
     unsigned wipeSoundId = 0;

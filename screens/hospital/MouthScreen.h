@@ -12,6 +12,29 @@ class MouthScreen : public SceneLayer {
 public:
     static constexpr int kGerms = 6, kJellies = 5;
 
+    // The steps, under the numbers the mouth screen has always given them;
+    // 4, 7, 12, 15 and 18 pass at once while the tools change.
+    enum class Step {
+        None = 0,
+        Germs = 1,
+        Tweezers = 2,
+        JellyGerms = 3,
+        JellyGermsDone = 4,
+        TweezersLeave = 7,
+        Toothpaste = 8,
+        Toothbrush = 9,
+        UpperTeeth = 10,
+        LowerTeeth = 11,
+        Brushed = 12,
+        WaterTool = 13,
+        Rinsing = 14,
+        Rinsed = 15,
+        CleaningTool = 16,
+        LastDirt = 17,
+        Wiped = 18,
+        End = 19,
+    };
+
     static engine::RefPtr<engine::Scene> createScene();
     bool init() override;
 
@@ -27,6 +50,8 @@ protected:
     void onTouchesEnded(const engine::Touches& touches, engine::Event* event) override;
 
 private:
+    // The only writer of the step.
+    void setStep(Step step) { stepIndex = step; }
     void buildMouth();
     void buildTools();
 
@@ -39,17 +64,19 @@ private:
     void MoveTweezers(engine::Vec2 layerPoint, engine::Vec2 platePoint);
     void PickJelly(int jelly);
     void DropJelly();
-    void BrushTeeth(engine::Vec2 platePoint, bool upper);
+    void BrushTeeth(engine::Vec2 platePoint, Step row);
     void RinseTeeth(engine::Vec2 layerPoint, engine::Vec2 platePoint);
     void RinseFoam(bool lower);
     void WipeLastDirt(engine::Vec2 layerPoint, engine::Vec2 platePoint);
 
+    // A tool's slide into reach, ending in its hint.
+    void slideIn(engine::Sprite* tool, double wait, engine::Vec2 to, double seconds);
     void StartLoopSound(const char* file);
     void StopLoopSound();
     bool TipMeets(const engine::Node* target) const;
     engine::Vec2 PlatePoint(engine::Vec2 layerPoint) const;
 
-    int stepIndex = 0;
+    Step stepIndex = Step::None;
     int heldJelly = 0;  // -1, or the carried jelly germ + 1
     unsigned loopSoundId = 0;
     int loopSoundOn = 0;

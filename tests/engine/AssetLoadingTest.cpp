@@ -123,31 +123,60 @@ TEST_F(AssetLoading, BrokenParticleFileGivesAnEmptySystem) {
     EXPECT_EQ(c.life, 0);  // a missing key takes 0
 }
 
-TEST_F(AssetLoading, AbsurdNumbersInAParticleFileAreTamed) {
-    // A broken file must not make the game reserve gigabytes or convert a
-    // number no int can hold.
+// A value outside its key's bounds, or no number at all, makes the file a
+// broken one: `missing particle NAME` and the reason, each logged once however
+// often a screen loads it, and no particles. The bounds themselves pass.
+TEST_F(AssetLoading, AParticleFileOutsideItsBoundsIsMissingAndLoggedOnce) {
     struct Case {
-        const char* maxParticles;
-        const char* life;
-        int max;
-    } cases[] = {{"2000000000", "1", ParticleSystem::kMaxParticles},
-                 {"1e30", "1", ParticleSystem::kMaxParticles},
-                 {"-1e30", "1", 0},
-                 {"nan", "1", 0},
-                 {"50", "inf", 50}};
+        const char* key;
+        const char* value;
+        bool broken;
+    } cases[] = {
+        {"maxParticles", "2000000000", true}, {"maxParticles", "1e30", true},   {"maxParticles", "-1e30", true},
+        {"maxParticles", "nan", true},        {"maxParticles", "2.5", true},    {"maxParticles", "10000", false},
+        {"particleLifespan", "inf", true},    {"particleLifespan", "-1", true}, {"speed", "1e30", true},
+        {"speed", "-1e30", true},             {"speed", "-1e6", false},         {"gravityy", "-inf", true},
+        {"startColorAlpha", "1.5", true},     {"startColorAlpha", "1", false},  {"duration", "-1", false},
+        {"duration", "-2", true},             {"finishParticleSize", "-1", false}, {"emitterType", "2", true},
+        {"blendFuncSource", "770", false},    {"angle", "ninety", true},        {"angle", "", true},
+        {"textureImageData", "*** not base64 ***", true},
+    };
     auto path = std::filesystem::temp_directory_path() / ("tendro-particles-" + std::to_string(::getpid()) + ".plist");
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.maxParticles);
-        std::ofstream(path) << "<plist><dict><key>maxParticles</key><real>" << c.maxParticles
-                            << "</real><key>particleLifespan</key><real>" << c.life
-                            << "</real><key>duration</key><real>-1</real></dict></plist>";
-        auto p = ParticleSystem::create(path.string());
-        EXPECT_EQ(std::max(0, p->config().maxParticles), c.max);  // below 0 emits nothing, as 0
-        EXPECT_EQ(std::isfinite(p->config().life), true);
-        p->update(1.0f / 60);
-        EXPECT_LE(p->particles().size(), size_t(ParticleSystem::kMaxParticles));
+        SCOPED_TRACE(std::string(c.key) + " " + c.value);
+        bool isString = std::string(c.key) == "textureImageData";
+        std::ofstream(path) << "<plist><dict><key>maxParticles</key><real>50</real><key>particleLifespan</key>"
+                            << "<real>1</real><key>duration</key><real>-1</real><key>" << c.key << "</key>"
+                            << (isString ? "<string>" : "<real>") << c.value << (isString ? "</string>" : "</real>")
+                            << "</dict></plist>";
+        trace.clear();
+        clearLogOnce();
+        for (int load = 0; load < 3; ++load) {
+            auto p = ParticleSystem::create(path.string());
+            p->update(0.1f);
+            EXPECT_EQ(p->particles().empty(), c.broken);
+            EXPECT_EQ(p->isActive(), !c.broken);
+        }
+        int missing = 0, reason = 0;
+        for (const auto& line : trace) {
+            missing += line == "missing particle " + path.string();
+            reason += line.find("log particles " + path.string() + ": " + c.key) == 0;
+        }
+        EXPECT_EQ(missing, c.broken ? 1 : 0);
+        EXPECT_EQ(reason, c.broken ? 1 : 0);
     }
     std::filesystem::remove(path);
+}
+
+// A file that is no XML says so once too (a fishing run loads one a catch).
+TEST_F(AssetLoading, ABrokenParticleFileIsLoggedOnceByName) {
+    auto path = std::filesystem::temp_directory_path() / ("tendro-broken-" + std::to_string(::getpid()) + ".plist");
+    std::ofstream(path) << "<plist><dict><key>maxParticles";
+    for (int load = 0; load < 5; ++load) ParticleSystem::create(path.string());
+    std::filesystem::remove(path);
+    EXPECT_EQ(trace.size(), 2u);
+    EXPECT_EQ(trace.at(0), "missing particle " + path.string());
+    EXPECT_EQ(trace.at(1).rfind("log particles " + path.string() + ": ", 0), 0u);
 }
 
 TEST_F(AssetLoading, MissingSoundIsLoggedOnceWhateverTheBackend) {

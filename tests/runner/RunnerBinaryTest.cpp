@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -18,11 +19,10 @@ std::string tempPath(const std::string& what) {
     return ::testing::TempDir() + "tendro-runner-" + std::to_string(::getpid()) + "-" + what;
 }
 
-// The headless binary with these arguments after the asset folder, from a shell.
-Result runArgs(const std::string& args) {
+// The headless binary with these arguments, from a shell.
+Result runHeadless(const std::string& args) {
     std::string errPath = tempPath("stderr");
-    std::string cmd = std::string(TENDRO_BINARY) + " --headless --assets " + TENDRO_ASSET_DIR + " " + args +
-                      " 2>" + errPath;
+    std::string cmd = std::string(TENDRO_BINARY) + " --headless " + args + " 2>" + errPath;
     Result r{-1, {}, {}};
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -36,6 +36,9 @@ Result runArgs(const std::string& args) {
     std::remove(errPath.c_str());
     return r;
 }
+
+// The same with the build's asset folder.
+Result runArgs(const std::string& args) { return runHeadless("--assets " + std::string(TENDRO_ASSET_DIR) + " " + args); }
 
 Result run(const std::string& args, const std::string& script) {
     std::string path = tempPath("script");
@@ -138,4 +141,58 @@ TEST(RunnerBinary, ScreenshotWritesAPngOrFailsTheScript) {
     Result bad = run("", "screenshot /nonexistent-folder/shot.png\n");
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.err.find("line 1"), std::string::npos) << bad.err;
+}
+
+// Each fault in what the command line names ends with status 2 and one line
+// that says what went wrong, before or after the run.
+TEST(RunnerBinary, UnusableFilesAndNumbersAreErrorsThatSayWhich) {
+    std::string folder = ::testing::TempDir();
+    struct Case {
+        const char* name;
+        std::string args;
+        std::string message;
+    } cases[] = {
+        {"a folder as the script", "--script " + folder, folder + " is a folder, not a script"},
+        {"a missing script", "--script /nonexistent/tendro.script", "cannot read /nonexistent/tendro.script"},
+        {"a trace to a full disk", "--for 0.1 --trace /dev/full", "--trace /dev/full: could not write the trace"},
+        {"--for too long to count", "--for 1e300", "--for 1e300 is out of range"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Result r = runArgs(c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find("tendro --headless: " + c.message), std::string::npos) << r.err;
+        // The message is the last line, and nothing empty follows it.
+        EXPECT_EQ(r.err.find("\n\n"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.back(), '\n');
+    }
+    Result shot = run("", "wait 0.1\nscreenshot /dev/full\n");
+    EXPECT_EQ(shot.status, 2);
+    EXPECT_NE(shot.err.find("line 2: could not write /dev/full"), std::string::npos) << shot.err;
+}
+
+TEST(RunnerBinary, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    Result r = run("", "\xEF\xBB\xBFwait 0.1\nexpect-scene MainMenu\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    // Only there: further on it is part of a word.
+    Result later = run("", "wait 0.1\n\xEF\xBB\xBFwait 0.1\n");
+    EXPECT_EQ(later.status, 2);
+    EXPECT_NE(later.err.find("line 2: unknown command"), std::string::npos) << later.err;
+}
+
+// The README's command has no --assets: the runner looks beside the binary,
+// as the desktop game does, and the build puts the assets there.
+TEST(RunnerBinary, AssetsAreFoundBesideTheBinaryWithoutTheOption) {
+    std::string path = tempPath("assets-script");
+    std::ofstream(path) << "wait 1\n";
+    // From elsewhere than the build folder, so ./assets is not the build's.
+    std::string cwd = std::filesystem::current_path();
+    std::filesystem::current_path("/");
+    Result r = runHeadless("--script " + path + " --trace -");
+    std::filesystem::current_path(cwd);
+    std::remove(path.c_str());
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::string& out = r.out;
+    EXPECT_NE(out.find("scene run MainMenu"), std::string::npos) << out;
+    EXPECT_EQ(out.find("missing "), std::string::npos) << out;
 }

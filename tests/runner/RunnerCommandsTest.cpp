@@ -118,7 +118,11 @@ TEST_F(RunnerCommands, ScriptErrorsNameTheLine) {
     probe->addChild(Sprite::create("Backbutton.png"));  // so that only the count can be wrong
     const char* bad[] = {"wait", "wait -1", "tap 1", "tap x y", "key home", "jump", "drag 1 2 3",
                          "tapsprite \"open", "drag 1 2 3 4 -1", "dragsprite Backbutton.png 1 2 -0.5",
-                         "tapsprite Backbutton.png 1.5", "tapsprite Backbutton.png 1e30"};
+                         "tapsprite Backbutton.png 1.5", "tapsprite Backbutton.png 1e30",
+                         // Numbers beyond what the frame count or a float pixel holds exactly.
+                         "wait 3.1e17", "wait 1e308", "drag 1 2 3 4 1e300", "dragsprite Backbutton.png 1 2 1e300",
+                         "tap 1e300 0", "move 0 -1e9", "drag 0 0 3e7 0", "dragsprite Backbutton.png 1e40 0",
+                         "wait inf", "wait nan"};
     for (const char* line : bad) {
         SCOPED_TRACE(line);
         EXPECT_EQ(game.status(std::string("wait 0\n") + line), 2);

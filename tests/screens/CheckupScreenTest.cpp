@@ -902,7 +902,13 @@ TEST(CheckupScreen, TheOxygenMaskPuffsAndTheSadSpellStops) {
     EXPECT_EQ(c.onBed("trolley")->getPosition(), Vec2(550, 165));
     EXPECT_FALSE(mask->isVisible());
     EXPECT_EQ(mask->getPosition(), Vec2(1545, 455));
-    EXPECT_EQ(c.hand()->getPosition(), Vec2(530, 295));  // (T.x - 20, T.y + 130)
+    // The trolley's move starts after the spoon's, so the hint is placed from
+    // where the trolley stands a frame short of its stop: (T.x - 20, T.y + 130),
+    // and swings 60 to the right of there and back, 0.45 s each way.
+    const Vec2 trolleyFrameShort{550 + 950.0f / 30, 165};
+    const Vec2 bottleHint = trolleyFrameShort + Vec2(-20, 130);
+    expectNear(c.hand()->getPosition(), bottleHint);
+    expectDragHint(c.game, c.hand(), c.game.now(), bottleHint, bottleHint + Vec2(60, 0), 0.45);
     // No sad spell after the mask's work.
     c.game.clearTrace();
     c.waitUntil(ended + 12);

@@ -454,7 +454,7 @@ TEST(EyeScreen, TissueRubsEachTear235Times) {
     game.clearTrace();
     game.run("move " + xy(kTear[1], 6) + "\nmove 560 300");
     EXPECT_EQ(run.game.plain(), (std::vector<std::string>{"effect stop"}));
-    EXPECT_EQ(run.tear(0)->getOpacity(), 255);
+    EXPECT_EQ(int(run.tear(0)->getOpacity()), 255);
     for (int i = 0; i < 235; ++i) game.run("move " + xy(kTear[0], 6));
     EXPECT_FALSE(run.tear(0)->isVisible());
     EXPECT_EQ(named("tissue")->getTag(), 2);
@@ -479,6 +479,10 @@ TEST(EyeScreen, ToolsTakenWhileTheEyesOpen) {
     game.run("tap 935 125");
     EXPECT_EQ(run.game.plain(), (std::vector<std::string>{"effect play tap.mp3"}));
     game.run(rub(kTear[0], 30));
+    // The tears have not shown yet: the rubs wipe nothing and make no sound.
+    EXPECT_EQ(run.game.plain(), (std::vector<std::string>{"effect play tap.mp3"}));
+    EXPECT_EQ(int(run.tear(0)->getOpacity()), 255);
+    EXPECT_FALSE(run.tear(0)->isVisible());
     EXPECT_EQ(named("tissue")->getTag(), 1);
     EXPECT_FALSE(run.game.sprite("kitchen_playarea_Done.png", 2)->isVisible());
     run.wait(kOpening + kToolsIn);
@@ -635,7 +639,7 @@ TEST(EyeScreen, GazeFollowsTheTool) {
         for (int side = 0; side < 2; ++side)
             EXPECT_EQ(run.pupil(side)->getPosition(), c.pupil) << c.finger.x << "," << c.finger.y << " eye " << side;
     }
-    EXPECT_EQ(run.tear(0)->getOpacity(), 255);  // none of these rubbed a tear
+    EXPECT_EQ(int(run.tear(0)->getOpacity()), 255);  // none of these rubbed a tear
     EXPECT_EQ(run.tear(1)->getOpacity(), 255);
 }
 

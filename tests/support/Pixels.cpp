@@ -31,12 +31,14 @@ SDL_Surface* picture(const std::string& name) {
 
 }  // namespace
 
-int pictureAlpha(const std::string& name, int x, int y) {
+Rgba pictureColour(const std::string& name, int x, int y) {
     SDL_Surface* s = picture(name);
-    if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return -1;
-    const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
-    return row[4 * x + 3];
+    if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return {};
+    const auto* px = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + 4 * x;
+    return {px[0], px[1], px[2], px[3]};
 }
+
+int pictureAlpha(const std::string& name, int x, int y) { return pictureColour(name, x, y).a; }
 
 int alphaUnder(const engine::Sprite* sprite, engine::Vec2 window) {
     engine::Vec2 local = sprite->convertToNodeSpace(window);

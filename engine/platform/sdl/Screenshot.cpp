@@ -37,8 +37,12 @@ SDL_Surface* drawFrameToSurface(Size windowSize) {
 bool saveScreenshot(const std::string& file, Size windowSize) {
     SDL_Surface* surface = drawFrameToSurface(windowSize);
     if (!surface) return false;
-    bool ok = IMG_SavePNG(surface, file.c_str()) == 0;
-    if (!ok) log("screenshot", "cannot write " + file + ": " + IMG_GetError());
+    // Closed here, not by the saver, which would not say when the last
+    // buffered bytes fail to go out (a full disk).
+    SDL_RWops* out = SDL_RWFromFile(file.c_str(), "wb");
+    bool ok = out && IMG_SavePNG_RW(surface, out, 0) == 0;
+    if (out && SDL_RWclose(out) != 0) ok = false;
+    if (!ok) log("screenshot", "cannot write " + file + ": " + SDL_GetError());
     SDL_FreeSurface(surface);
     return ok;
 }

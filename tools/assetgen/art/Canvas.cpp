@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace assetgen::art {
 namespace {
@@ -289,8 +291,13 @@ void Canvas::text(const std::string& s, double cx, double cy, double size, Colou
 
 // --- Registry -------------------------------------------------------------------
 
+// Two part files naming a part alike would leave one of them drawing the
+// other's pictures, whichever registered last: stop the generator instead.
 PartRegistration::PartRegistration(const char* name, PartFn fn, const char* help) {
-    registry()[name] = {fn, help};
+    if (!registry().emplace(name, std::make_pair(fn, help)).second) {
+        std::fprintf(stderr, "assetgen: the part '%s' is defined twice; give one of them another name\n", name);
+        std::exit(1);
+    }
 }
 
 PartFn findPart(const std::string& name) {
