@@ -76,7 +76,8 @@ RefPtr<Texture> TextureCache::get(const std::string& file) {
                 if (!pool_)
                     pool_ = std::make_unique<WorkerPool>(WorkerPool::defaultThreads(),
                                                          [] { platformPictures().threadEnds(); });
-                pending = pool_->submit([bytes = std::move(bytes)] { return platformPictures().decode(bytes); });
+                pending = pool_->submit([bytes = std::move(bytes)] { return platformPictures().decode(bytes); },
+                                        size_t(size->width) * size_t(size->height));
             }
             texture = make<Texture>(file, Size(float(size->width), float(size->height)),
                                     [file] { return decodeFile(file); }, std::move(pending));

@@ -22,10 +22,10 @@ unsigned WorkerPool::defaultThreads() {
     return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 8u);
 }
 
-void WorkerPool::push(std::function<void()> job) {
+void WorkerPool::push(std::function<void()> job, size_t weight) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        jobs_.push_back(std::move(job));
+        jobs_.push_back({std::move(job), weight});
     }
     wake_.notify_one();
 }
@@ -37,8 +37,10 @@ void WorkerPool::work() {
             std::unique_lock<std::mutex> lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
             if (jobs_.empty()) break;  // stopping, and nothing left to do
-            job = std::move(jobs_.front());
-            jobs_.pop_front();
+            auto heaviest = std::max_element(jobs_.begin(), jobs_.end(),
+                                             [](const Job& a, const Job& b) { return a.weight < b.weight; });
+            job = std::move(heaviest->run);
+            jobs_.erase(heaviest);
         }
         job();
     }

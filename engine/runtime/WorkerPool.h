@@ -1,5 +1,6 @@
 #pragma once
-// A few threads that run jobs in the order given. Jobs must not touch the
+// A few threads that run jobs, the heaviest waiting first (ties in the order
+// given), so a long job starts as early as it can. Jobs must not touch the
 // scene or the director: they get data and return data. The pool finishes
 // every job it was given before it goes.
 #include <condition_variable>
@@ -22,11 +23,11 @@ public:
     WorkerPool& operator=(const WorkerPool&) = delete;
 
     template <class F>
-    auto submit(F job) -> std::future<decltype(job())> {
+    auto submit(F job, size_t weight = 0) -> std::future<decltype(job())> {
         using Result = decltype(job());
         auto task = std::make_shared<std::packaged_task<Result()>>(std::move(job));
         std::future<Result> result = task->get_future();
-        push([task] { (*task)(); });
+        push([task] { (*task)(); }, weight);
         return result;
     }
     size_t threads() const { return threads_.size(); }
@@ -34,12 +35,16 @@ public:
     static unsigned defaultThreads();
 
 private:
-    void push(std::function<void()> job);
+    struct Job {
+        std::function<void()> run;
+        size_t weight;
+    };
+    void push(std::function<void()> job, size_t weight);
     void work();
 
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<std::function<void()>> jobs_;
+    std::deque<Job> jobs_;
     bool stopping_ = false;
     std::function<void()> atExit_;
     std::vector<std::thread> threads_;
