@@ -20,7 +20,7 @@ public:
     // The picture's size from its header, without a pixel decoded; nothing
     // when the bytes are not a picture we take (see PngHeader.h for the bound).
     virtual std::optional<PictureSize> inspect(std::string_view bytes) const = 0;
-    // All its pixels, `opaque` found; nothing when they cannot be had. Safe
+    // All its pixels, surveyed; nothing when they cannot be had. Safe
     // on any thread.
     virtual std::optional<Pixels> decode(std::string_view bytes) const = 0;
     // Called by a worker thread that decoded, as it ends.

@@ -21,10 +21,15 @@ Pixels Pixels::allocate(int width, int height) {
     return p;
 }
 
-void Pixels::findOpaque() {
+void Pixels::survey() {
     const size_t n = bytes();
-    opaque = n > 0;
-    for (size_t i = 3; i < n && opaque; i += 4) opaque = rgba[i] == 255;
+    opaque = uniform = n > 0;
+    if (n == 0) return;
+    std::memcpy(colour, rgba, 4);
+    for (size_t i = 0; i < n && (opaque || uniform); i += 4) {
+        opaque = opaque && rgba[i + 3] == 255;
+        uniform = uniform && std::memcmp(rgba + i, colour, 4) == 0;
+    }
 }
 
 Pixels standInPixels(int side) {
@@ -38,15 +43,21 @@ Pixels standInPixels(int side) {
             px[2] = on ? 255 : 0;
             px[3] = 255;
         }
-    p.opaque = true;
+    p.survey();
     return p;
 }
 
 Texture::Texture(std::string name, Pixels pixels, bool standIn)
     : name_(std::move(name)), size_(float(pixels.width), float(pixels.height)), standIn_(standIn),
       pixels_(std::move(pixels)) {
-    pixels_->findOpaque();
+    pixels_->survey();
+    takeSurvey();
+}
+
+void Texture::takeSurvey() {
     opaque_ = pixels_->opaque;
+    uniform_ = pixels_->uniform;
+    std::memcpy(colour_, pixels_->colour, 4);
 }
 
 Texture::Texture(std::string name, Size size, Decode decode, Pending pending)
@@ -72,7 +83,7 @@ const Pixels* Texture::pixels() {
         decode_ = nullptr;  // no second try, no second line
     }
     pixels_ = std::move(got);
-    opaque_ = pixels_->opaque;
+    takeSurvey();
     return &*pixels_;
 }
 

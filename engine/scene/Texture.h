@@ -25,9 +25,11 @@ struct Pixels {
     static Pixels allocate(int width, int height);
     size_t bytes() const { return size_t(width) * size_t(height) * 4; }
     // Every pixel fully opaque: drawn without blending, it looks the same.
-    // Whoever makes the pixels finds it out, once (a decoder on its worker).
-    bool opaque = false;
-    void findOpaque();
+    // Every pixel alike (`colour`): a plain filled rectangle looks the same.
+    // Whoever makes the pixels surveys them, once (a decoder on its worker).
+    bool opaque = false, uniform = false;
+    uint8_t colour[4] = {0, 0, 0, 0};
+    void survey();
 };
 
 // A magenta and black checkerboard: plainly not the real picture.
@@ -52,6 +54,8 @@ public:
     bool isStandIn() const { return standIn_; }
     // Known once the pixels have been had; stays when they go.
     bool isOpaque() const { return opaque_; }
+    // Every pixel this colour, RGBA; null when they differ.
+    const uint8_t* uniformColour() const { return uniform_ ? colour_ : nullptr; }
 
     // The pixels, waited for or decoded now. A picture that turns out not to
     // decode is logged as missing (once) and shows the stand-in stretched over
@@ -79,7 +83,9 @@ private:
     Size size_;
     bool standIn_ = false;
     bool keep_ = false;
-    bool opaque_ = false;
+    bool opaque_ = false, uniform_ = false;
+    uint8_t colour_[4] = {0, 0, 0, 0};
+    void takeSurvey();
     std::optional<Pixels> pixels_;
     Decode decode_;
     Pending pending_;

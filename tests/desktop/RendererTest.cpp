@@ -675,3 +675,42 @@ TEST_F(RendererTest, AWaveGridMovesItsPictureUpAndDownByTheWaveColumnByColumn) {
         EXPECT_TRUE(near(canvas.at(90, 50), kBlack));
     }
 }
+
+TEST_F(RendererTest, APictureOfOneColourDrawsAsThePictureWouldTintedFadedAndTurned) {
+    // The same blue over red, once as a picture of one colour (drawn as a
+    // filled rectangle where it can be) and once with a green corner that
+    // makes it an ordinary picture: away from the corner, the same pixels.
+    struct Case {
+        const char* what;
+        float rotation;
+        uint8_t opacity;
+        Color3 tint;
+    } cases[] = {
+        {"plain", 0, 255, {255, 255, 255}},
+        {"faded", 0, 100, {255, 255, 255}},
+        {"tinted and faded", 0, 180, {200, 120, 60}},
+        {"a quarter turn", 90, 150, {255, 255, 255}},
+        {"turned", 30, 150, {255, 255, 255}},
+    };
+    Canvas canvas(100, 100);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rgb seen[2];
+        for (int k = 0; k < 2; ++k) {
+            auto r = root();
+            r->addChild(sprite(solid(kRed, 100, 100), 50, 50));
+            auto pictureOf = k == 0 ? picture(40, 40, {{kBlue, kBlue}, {kBlue, kBlue}})
+                                    : picture(40, 40, {{kBlue, kBlue}, {kBlue, kGreen}});
+            Sprite* s = r->addChild(sprite(pictureOf, 50, 50));
+            s->setRotation(c.rotation);
+            s->setOpacity(c.opacity);
+            s->setColor(c.tint);
+            canvas.draw(r);
+            seen[k] = canvas.at(45, 55);
+        }
+        EXPECT_EQ(seen[0].r, seen[1].r);
+        EXPECT_EQ(seen[0].g, seen[1].g);
+        EXPECT_EQ(seen[0].b, seen[1].b);
+        EXPECT_FALSE(near(seen[0], kRed));
+    }
+}

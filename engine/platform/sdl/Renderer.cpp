@@ -343,7 +343,37 @@ void Renderer::quads(Texture* texture, const PaintVertex* corners, int quadCount
     if (mode == SDL_BLENDMODE_BLEND && texture && texture->isOpaque() &&
         std::all_of(corners, corners + quadCount * 4, [](const PaintVertex& v) { return v.color.a == 255; }))
         mode = SDL_BLENDMODE_NONE;
+    if (texture && quadCount == 1 && (mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_NONE) &&
+        fillUniform(*texture, corners, mode))
+        return;
     drawQuads(tex, corners, quadCount, mode);
+}
+
+// A picture of one colour over an upright rectangle is a filled rectangle,
+// and SDL's software renderer fills many times faster than it blits a
+// tinted picture (a dimming veil over the whole window cost 4.6 ms).
+bool Renderer::fillUniform(const Texture& texture, const PaintVertex* corners, int blendMode) {
+    const uint8_t* colour = texture.uniformColour();
+    if (!colour) return false;
+    const PaintVertex& a = corners[0];
+    for (int k = 1; k < 4; ++k) {
+        const Rgba8& c = corners[k].color;
+        if (c.r != a.color.r || c.g != a.color.g || c.b != a.color.b || c.a != a.color.a) return false;
+    }
+    auto same = [](float p, float q) { return std::fabs(p - q) < 1e-3f; };
+    const PaintVertex &b = corners[1], &c = corners[2], &d = corners[3];
+    bool upright = (same(a.at.y, b.at.y) && same(b.at.x, c.at.x) && same(c.at.y, d.at.y) && same(d.at.x, a.at.x)) ||
+                   (same(a.at.x, b.at.x) && same(b.at.y, c.at.y) && same(c.at.x, d.at.x) && same(d.at.y, a.at.y));
+    if (!upright) return false;
+    auto modulate = [](uint8_t p, uint8_t q) { return uint8_t(unsigned(p) * q / 255); };
+    SDL_SetRenderDrawColor(sdl_, modulate(colour[0], a.color.r), modulate(colour[1], a.color.g),
+                           modulate(colour[2], a.color.b), modulate(colour[3], a.color.a));
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BlendMode(blendMode));
+    float x0 = std::min(a.at.x, c.at.x), y0 = std::min(a.at.y, c.at.y);
+    SDL_FRect area{x0, y0, std::max(a.at.x, c.at.x) - x0, std::max(a.at.y, c.at.y) - y0};
+    SDL_RenderFillRectF(sdl_, &area);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    return true;
 }
 
 void Renderer::drawQuads(SDL_Texture* tex, const PaintVertex* corners, int quadCount, int blendMode) {

@@ -76,6 +76,7 @@ private:
     void sweepLabels();
     void addVertex(const PaintVertex& v);
     void uploadInDecodeOrder(Node* root);
+    bool fillUniform(const Texture& texture, const PaintVertex* corners, int blendMode);
     bool meshBySoftware(Texture& texture, const PaintVertex* vertices, int columns, int rows);
     // blendMode: an SDL_BlendMode.
     void drawQuads(SDL_Texture* texture, const PaintVertex* corners, int quadCount, int blendMode);

@@ -49,7 +49,7 @@ public:
         if (!readPngHeader(bytes)) return std::nullopt;  // never a huge one
         SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
         std::optional<Pixels> pixels = pixelsOf(rw ? IMG_Load_RW(rw, 1) : nullptr);
-        if (pixels) pixels->findOpaque();
+        if (pixels) pixels->survey();
         return pixels;
     }
 
