@@ -415,11 +415,16 @@ TEST(AssetManifest, BadLinesAreRejectedWithTheirLineNumber) {
         {head + "A.png\tpicture\t10\t10\trect\tffffff\n", "line 2: colour 'ffffff'"},
         {head + "A.png\timage\t10\t10\trect\t#ffffff\n", "line 2: unknown kind 'image'"},
         {head + "A.png picture 10 10 rect #ffffff\n", "line 2: expected NAME<tab>KIND"},
-        {head + "\n\n" + star + "Click.mp3\tsound\t-1\t440\n", "line 5: length '-1'"},
-        {head + "Click.mp3\tsound\t0.2\n", "line 2: a sound row has 4 fields"},
+        {head + "\n\n" + star + "Click.mp3\tsound\t-1\ttone f=440\n", "line 5: length '-1'"},
+        {head + "Click.mp3\tsound\t0.2\n", "line 2: a sound row has a length and at least one layer"},
+        {head + "Click.mp3\tsound\t0.2\t440\n", "line 2: layer 1: unknown voice '440'"},
+        {head + "Click.mp3\tsound\t0.2\ttone f=440\ttone hz=440\n", "line 2: layer 2: a tone layer has no key 'hz'"},
+        {head + "Hi.mp3\tsound\t1\tsay text=\"Hi there\n", "line 2: layer 1: unclosed quote"},
+        {head + "Hi.mp3\tsound\t1\tsay text=\"Hi\" text=Ho\n", "line 2: layer 1: 'text' given twice"},
+        {head + "Hum.mp3\tmusic\t1\tloop now\n", "line 2: layer 1: 'loop' takes no keys"},
         {head + star + "Fire.plist\tparticle\tfireworks\tStar_2.png\n", "line 3: unknown particle preset 'fireworks'"},
         {head + star + "Fire.plist\tparticle\tburst\tSpark.png\n", "line 3: texture 'Spark.png' is not a picture"},
-        {head + "Fire.plist\tparticle\tburst\tClick.mp3\nClick.mp3\tsound\t0.2\t440\n", "line 2: texture 'Click.mp3'"},
+        {head + "Fire.plist\tparticle\tburst\tClick.mp3\nClick.mp3\tsound\t0.2\ttone f=440\n", "line 2: texture 'Click.mp3'"},
         {head + star + "Fire.plist\tparticle\tburst\tStar_2.png\tinline\n", "line 3: fifth field"},
         {head + star + "Star_2.png\tpicture\t60\t60\tellipse\t#ffe040\n", "line 3: 'Star_2.png' is already listed on line 2"},
         {head + "dir/A.png\tpicture\t10\t10\trect\t#ffffff\n", "line 2: name 'dir/A.png' contains a path separator"},
@@ -430,6 +435,7 @@ TEST(AssetManifest, BadLinesAreRejectedWithTheirLineNumber) {
         {head + star + star, ""},
         {"name\tkind\r\n" + std::string("A #1 b.png\tpicture\t10\t10\tnone\t#000000\r\n\r\n"), ""},
         {head + star + "Fire.plist\tparticle\tradial\tStar_2.png\tembedded\narial.ttf\tfont\t/x.ttf\n", ""},
+        {head + "Hi #1.mp3\tsound\t1\tloop\tsay text=\"Hi, you!\" rate=150\t  tone f=440 len=0.2 at=0.5  \n", ""},
     };
     for (const Case& c : cases) {
         std::vector<Row> rows;

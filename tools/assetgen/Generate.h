@@ -11,8 +11,8 @@ namespace assetgen {
 // A picture drawn from its lines in the drawings (or a plain shape while it has none).
 std::string writePicture(const Row& row, const art::Drawings& drawings, const std::string& path);
 
-// A tone of the row's length and frequency as 16-bit mono WAV data.
-std::string writeTone(const Row& row, const std::string& path);
+// A sound made from the row's layers, as 16-bit mono WAV data. Thread-safe.
+std::string writeSound(const Row& row, const std::string& path);
 
 // A particle property list. texturePng holds the texture's PNG bytes when the
 // row asks for an embedded texture.

@@ -2,10 +2,19 @@
 // The asset manifest: one tab-separated row per asset after a header line.
 //
 //   NAME  picture   WIDTH  HEIGHT  rect|ellipse|frame|none  #rrggbb
-//   NAME  sound     SECONDS  HZ
-//   NAME  music     SECONDS  HZ
+//   NAME  sound     SECONDS  LAYER  [LAYER ...]
+//   NAME  music     SECONDS  LAYER  [LAYER ...]
 //   NAME  particle  PRESET  TEXTURE  [embedded]
 //   NAME  font      SOURCE-FILE
+//
+// A sound or music file lasts exactly SECONDS and is the mix of its layers,
+// one tab field each: `VOICE key=value ...`, a value with spaces in double
+// quotes (tools/assetgen/sound/Layers.h lists the voices and their keys), e.g.
+//   Click.mp3  sound  0.1  noise len=0.03 bp=3000,2 exp=0.008
+//   Hi.mp3     sound  1.0  say text="Hi there!" voice=en-us+f5  chirp f=800 to=1600 at=0.7
+// The layer `loop` makes the file a loop whose end runs on into its start.
+// Every file is levelled to one loudness. Speech longer than its row is an
+// error, never cut.
 //
 // Names are taken exactly as written (spaces, '#', case); they are file names
 // in the asset folder, so no '/' and no control characters. Header-only so the
@@ -20,6 +29,7 @@
 #include <vector>
 
 #include "tools/assetgen/Presets.h"
+#include "tools/assetgen/sound/Layers.h"
 
 namespace assetgen {
 
@@ -35,7 +45,8 @@ struct Row {
     Shape shape = Shape::Rect;
     uint8_t r = 0, g = 0, b = 0;
     // sound, music
-    double seconds = 0, hz = 0;
+    double seconds = 0;
+    std::vector<sound::Layer> layers;
     // particle
     std::string preset, texture;
     bool embedded = false;
@@ -98,10 +109,17 @@ inline std::string checkName(const std::string& name) {
     return {};
 }
 
+inline bool sameLayers(const std::vector<sound::Layer>& a, const std::vector<sound::Layer>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].voice != b[i].voice || a[i].values != b[i].values) return false;
+    return true;
+}
+
 // Everything but the line number, to tell a repeated row from a conflicting one.
 inline bool sameAsset(const Row& a, const Row& b) {
     return a.kind == b.kind && a.width == b.width && a.height == b.height && a.shape == b.shape &&
-           a.r == b.r && a.g == b.g && a.b == b.b && a.seconds == b.seconds && a.hz == b.hz &&
+           a.r == b.r && a.g == b.g && a.b == b.b && a.seconds == b.seconds && sameLayers(a.layers, b.layers) &&
            a.preset == b.preset && a.texture == b.texture && a.embedded == b.embedded && a.source == b.source;
 }
 
@@ -138,11 +156,19 @@ inline std::string parseRow(const std::vector<std::string>& f, Row& row) {
     }
     case Kind::Sound:
     case Kind::Music:
-        if (auto e = count(4, 4, "4 fields: name, kind, seconds, hz"); !e.empty()) return e;
+        if (f.size() < 4) {
+            std::ostringstream m;
+            m << "a " << f[1] << " row has a length and at least one layer, found " << f.size() << " fields";
+            return m.str();
+        }
         if (!parseReal(f[2], row.seconds) || !(row.seconds > 0) || row.seconds > 600)
             return "length '" + f[2] + "' is not a number of seconds above 0 and at most 600";
-        if (!parseReal(f[3], row.hz) || !(row.hz >= 20) || row.hz > 10000)
-            return "tone '" + f[3] + "' is not a frequency from 20 to 10000 Hz";
+        for (size_t i = 3; i < f.size(); ++i) {
+            sound::Layer layer;
+            if (std::string e = sound::parseLayer(f[i], layer); !e.empty())
+                return "layer " + std::to_string(i - 2) + ": " + e;
+            row.layers.push_back(std::move(layer));
+        }
         return {};
     case Kind::Particle:
         if (auto e = count(4, 5, "4 or 5 fields: name, kind, preset, texture[, embedded]"); !e.empty()) return e;

@@ -7,16 +7,19 @@ file(GLOB TENDRO_ASSET_DRAWINGS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/dra
 # The drawing kit and its parts, one file a family of things.
 file(GLOB ASSETGEN_ART CONFIGURE_DEPENDS ${ASSETGEN_DIR}/art/*.cpp ${ASSETGEN_DIR}/art/parts/*.cpp)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
+pkg_check_modules(ASSETGEN_SOUND REQUIRED IMPORTED_TARGET sndfile samplerate)
 
 add_executable(assetgen
   ${ASSETGEN_DIR}/main.cpp
   ${ASSETGEN_DIR}/Picture.cpp
   ${ASSETGEN_DIR}/Plist.cpp
-  ${ASSETGEN_DIR}/Tone.cpp
+  ${ASSETGEN_DIR}/sound/Sound.cpp
+  ${ASSETGEN_DIR}/sound/Speech.cpp
+  ${ASSETGEN_DIR}/sound/Voices.cpp
   ${ASSETGEN_ART})
 target_include_directories(assetgen PRIVATE ${CMAKE_SOURCE_DIR})
 target_compile_options(assetgen PRIVATE ${TENDRO_WARNINGS})
-target_link_libraries(assetgen PRIVATE PkgConfig::CAIRO PkgConfig::TINYXML2 ZLIB::ZLIB Threads::Threads)
+target_link_libraries(assetgen PRIVATE PkgConfig::CAIRO PkgConfig::ASSETGEN_SOUND PkgConfig::TINYXML2 ZLIB::ZLIB Threads::Threads)
 
 # The stamp lives in the asset folder, so removing the folder regenerates it.
 # Names never reach the command line: the tool reads them from the manifest.

@@ -39,7 +39,7 @@ std::string writeRow(const Row& row, const fs::path& out, const fs::path& tmp, c
         return writePicture(row, drawings, tmp.string());
     case Kind::Sound:
     case Kind::Music:
-        return writeTone(row, tmp.string());
+        return writeSound(row, tmp.string());
     case Kind::Particle: {
         // Pictures are written first, so the texture is already in place.
         std::string png = row.embedded ? readFile(out / row.texture) : std::string();

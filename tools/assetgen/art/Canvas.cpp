@@ -130,6 +130,11 @@ std::vector<Point> Params::points(const std::string& key) const {
     return out;
 }
 
+Point Params::point(const std::string& key, Point fallback) const {
+    std::vector<Point> pts = points(key);
+    return pts.empty() ? fallback : pts.front();
+}
+
 std::vector<std::string> Params::unused() const {
     std::vector<std::string> out;
     for (const auto& [k, v] : values)

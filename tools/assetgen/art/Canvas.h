@@ -47,6 +47,8 @@ public:
     std::string str(const std::string& key, const std::string& fallback) const;
     // "x1,y1 x2,y2 ..." (or ';' between points).
     std::vector<Point> points(const std::string& key) const;
+    // The first point of key, or the fallback.
+    Point point(const std::string& key, Point fallback) const;
     // "a,b,c,..." numbers.
     std::vector<double> list(const std::string& key) const;
     // Keys given but never read, for the error message.

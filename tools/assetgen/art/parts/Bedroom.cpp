@@ -11,11 +11,6 @@ namespace {
 const Colour kWood{0.93, 0.78, 0.58, 1};
 const Colour kSkin{1.0, 0.84, 0.72, 1};
 
-Point pointOr(const Params& p, const std::string& key, Point fallback) {
-    std::vector<Point> pts = p.points(key);
-    return pts.empty() ? fallback : pts.front();
-}
-
 }  // namespace
 
 ASSETGEN_PART(cot, "wood sheet: a baby's cot seen from the front: head and foot boards, mattress and pillow") {
@@ -64,7 +59,7 @@ ASSETGEN_PART(cot_bars, "wood top=0..1 bars=N: the cot's front posts and rail, w
 
 ASSETGEN_PART(sleeper, "head=x,y r pyjamas hair: a baby lying on her back, seen from above, "
                        "her face left bare for the eyes and lips laid over it") {
-    Point head = pointOr(p, "head", {p.w / 2, p.h * 0.36});
+    Point head = p.point("head", {p.w / 2, p.h * 0.36});
     double r = p.num("r", p.w * 0.36), lw = p.num("lw", 5);
     Colour pj = p.colour("pyjamas", {0.72, 0.8, 1, 1}), hair = p.colour("hair", {0.55, 0.33, 0.18, 1});
     double w = p.w, h = p.h;

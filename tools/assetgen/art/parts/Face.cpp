@@ -12,11 +12,6 @@ namespace {
 const Colour kSkin{1.0, 0.84, 0.72, 1};
 const Colour kInk{0.30, 0.18, 0.14, 1};
 
-Point at(const Params& p, const std::string& key, Point fallback) {
-    std::vector<Point> v = p.points(key);
-    return v.empty() ? fallback : v.front();
-}
-
 void strokeOnly(Canvas& c, Colour col, double lw) {
     c.stroke(col, lw);
     cairo_new_path(c.cr());
@@ -119,7 +114,7 @@ ASSETGEN_PART(babyhead, "skin hair style=baby|bun|none bow=#colour nose=x,y chee
         cairo_curve_to(cr, sx - sr, sy + sr, sx - sr, sy - sr * 0.5, sx, sy - sr * 2);
         c.fillStroke({0.6, 0.85, 1, 1}, {0.3, 0.5, 0.8, 1}, lw * 0.6);
     }
-    Point nose = at(p, "nose", {cx, h * 0.78});
+    Point nose = p.point("nose", {cx, h * 0.78});
     if (p.num("nosesize", 1) > 0) {
         double ns = std::min(w, h) * 0.035 * p.num("nosesize", 1);
         cairo_new_path(cr);
@@ -415,8 +410,8 @@ ASSETGEN_PART(babybody, "fill skin collar style=onesie|dress|sit: a child's body
 ASSETGEN_PART(babyarm, "from=x,y to=x,y r sleeve skin open=0|1: an arm in its sleeve from the shoulder end to a "
                    "small hand at `to`") {
     double lw = p.num("lw", Style::line(p.w, p.h));
-    Point a = at(p, "from", {p.w * 0.85, p.h * 0.85});
-    Point b = at(p, "to", {p.w * 0.3, p.h * 0.3});
+    Point a = p.point("from", {p.w * 0.85, p.h * 0.85});
+    Point b = p.point("to", {p.w * 0.3, p.h * 0.3});
     double r = p.num("r", std::min(p.w, p.h) * 0.2);
     Colour sleeve = p.colour("sleeve", {1, 0.7, 0.8, 1});
     Colour skin = p.colour("skin", kSkin);

@@ -5,15 +5,6 @@
 #include "tools/assetgen/art/Canvas.h"
 
 namespace assetgen::art {
-namespace {
-
-Point pointOr(const Params& p, const std::string& key, Point fallback) {
-    std::vector<Point> pts = p.points(key);
-    return pts.empty() ? fallback : pts.front();
-}
-
-}  // namespace
-
 ASSETGEN_PART(meadow, "grass sky: grass all round with flowers, a strip of sky at the top") {
     double w = p.w, h = p.h;
     Colour grass = p.colour("grass", {0.55, 0.82, 0.42, 1}), sky = p.colour("sky", {0.62, 0.86, 1, 1});
@@ -118,7 +109,7 @@ ASSETGEN_PART(fish_face, "body fin pattern=none|stripes|spots eyes=closed|whites
     // Where the eyes go: closed lids under the eye pictures, or whites the pupils roam in.
     std::string eyes = p.str("eyes", "closed");
     for (const char* key : {"eye1", "eye2"}) {
-        Point e = pointOr(p, key, {w * 0.3, h * 0.45});
+        Point e = p.point(key, {w * 0.3, h * 0.45});
         if (eyes == "whites") {
             c.ellipse(e.x, e.y, w * 0.11, w * 0.11);
             c.fillStroke({1, 1, 1, 1}, Style::outline(body), lw * 0.7);
@@ -159,7 +150,7 @@ ASSETGEN_PART(fish_mouth, "open=0|1: a fish's mouth, a small smile or a round op
 }
 
 ASSETGEN_PART(rod, "tip=x,y grip=x,y: a fishing rod from its grip to its tip, with a reel") {
-    Point tip = pointOr(p, "tip", {p.w * 0.85, p.h * 0.27}), grip = pointOr(p, "grip", {p.w * 0.2, p.h * 0.98});
+    Point tip = p.point("tip", {p.w * 0.85, p.h * 0.27}), grip = p.point("grip", {p.w * 0.2, p.h * 0.98});
     double lw = p.num("lw", 4);
     Colour wood{0.55, 0.35, 0.2, 1};
     double dx = tip.x - grip.x, dy = tip.y - grip.y;

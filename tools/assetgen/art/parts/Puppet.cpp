@@ -12,12 +12,6 @@ const Colour kSkin{1.0, 0.84, 0.72, 1};
 const Colour kHair{0.55, 0.33, 0.18, 1};
 const Colour kDress{0.96, 0.55, 0.72, 1};
 
-// Points "x,y x,y" of key, or the fallback.
-std::vector<Point> pointsOr(const Params& p, const std::string& key, std::vector<Point> fallback) {
-    std::vector<Point> pts = p.points(key);
-    return pts.empty() ? fallback : pts;
-}
-
 // A limb: a rounded band from a to b of width w, with a round end at b.
 void limb(Canvas& c, Point a, Point b, double w, Colour fill, double lw) {
     double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
@@ -68,7 +62,7 @@ ASSETGEN_PART(puppet_face, "holes=x,y;x,y eye=rx,ry skin hair: a round baby head
     // The eye holes, with a rim so they read as eyes open.
     std::vector<double> eye = p.list("eye");
     double rx = eye.size() == 2 ? eye[0] : 30, ry = eye.size() == 2 ? eye[1] : 26;
-    for (Point e : pointsOr(p, "holes", {})) {
+    for (Point e : p.points("holes")) {
         c.ellipse(e.x, e.y, rx + lw / 2, ry + lw / 2);
         c.stroke(Style::outline(skin), lw);
         cairo_new_path(cr);
@@ -171,8 +165,8 @@ ASSETGEN_PART(lips, "mood=smile|grin|laugh|o|sad|cry|sleep: a baby's mouth filli
 }
 
 ASSETGEN_PART(arm, "shoulder=x,y hand=x,y sleeve skin width: an arm from the shoulder to a round hand") {
-    Point a = pointsOr(p, "shoulder", {{p.w / 2, p.h * 0.85}}).front();
-    Point b = pointsOr(p, "hand", {{p.w / 2, p.h * 0.15}}).front();
+    Point a = p.point("shoulder", {p.w / 2, p.h * 0.85});
+    Point b = p.point("hand", {p.w / 2, p.h * 0.15});
     double w = p.num("width", std::min(p.w, p.h) * 0.55), lw = p.num("lw", 3);
     Colour skin = p.colour("skin", kSkin), sleeve = p.colour("sleeve", kDress);
     limb(c, a, b, w * 0.8, skin, lw);
@@ -190,8 +184,8 @@ ASSETGEN_PART(arm, "shoulder=x,y hand=x,y sleeve skin width: an arm from the sho
 }
 
 ASSETGEN_PART(leg, "hip=x,y foot=x,y skin sock: a chubby leg and foot") {
-    Point a = pointsOr(p, "hip", {{p.w * 0.7, p.h * 0.15}}).front();
-    Point b = pointsOr(p, "foot", {{p.w * 0.35, p.h * 0.8}}).front();
+    Point a = p.point("hip", {p.w * 0.7, p.h * 0.15});
+    Point b = p.point("foot", {p.w * 0.35, p.h * 0.8});
     double w = p.num("width", p.w * 0.5), lw = p.num("lw", 3);
     Colour skin = p.colour("skin", kSkin), sock = p.colour("sock", {1, 1, 1, 1});
     limb(c, a, b, w, skin, lw);
