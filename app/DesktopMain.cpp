@@ -231,6 +231,8 @@ int runDesktop(int argc, char** argv) {
 
     director().reset();
     setAssetRoot(assets.empty() ? defaultAssetDir() : assets);
+    // Pictures decode on worker threads while a screen sets up; its first draw waits for them.
+    director().textures().setDecodeAhead(true);
     View::setFactory([window](const std::string& title) -> std::unique_ptr<View> { return SdlView::open(title, window); });
     director().audio().setBackend(SdlAudio::open());
     director().settings().open(settingsPath);

@@ -11,7 +11,9 @@
 
 #include "engine/platform/sdl/Renderer.h"
 #include "engine/platform/headless/OffscreenView.h"
+#include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/runtime/Director.h"
+#include "engine/scene/Grid.h"
 #include "engine/scene/Sprite.h"
 
 using namespace engine;
@@ -23,7 +25,9 @@ constexpr int kWidth = 1136, kHeight = 640;
 RefPtr<Texture> makeTexture(int size, Uint8 shade) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, shade, Uint8(255 - shade), 128, 200));
-    return make<Texture>("bench", s, false);
+    RefPtr<Texture> texture = textureFromSurface("bench", s);
+    SDL_FreeSurface(s);
+    return texture;
 }
 
 struct Item {
@@ -118,6 +122,72 @@ void runCase(int count, int pictureSize, bool rotated) {
     SDL_FreeSurface(surface);
 }
 
+// The fishing pond: a 860x520 picture through a 45x10 wave grid, against the
+// same mesh as plain SDL triangles (how it was drawn before).
+void waveCase() {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    {
+        Renderer renderer(sdl);
+        auto root = Node::create();
+        auto grid = Grid::create();
+        grid->setPosition(568, 300);
+        root->addChild(grid);
+        SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 860, 520, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, 60, 140, 220, 230));
+        RefPtr<Texture> water = textureFromSurface("water", picture);
+        SDL_FreeSurface(picture);
+        auto sprite = Sprite::createWithTexture(water);
+        grid->addChild(sprite);
+        grid->setWave({.duration = 15, .gridX = 45, .gridY = 10, .waves = 8, .amplitude = 7});
+        SDL_Texture* upload = renderer.textureFor(*water);
+        int frame = 0;
+        auto plainFrame = [&] {
+            grid->setWaveProgress(++frame / 900.0);
+            SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+            SDL_RenderClear(sdl);
+            std::vector<SDL_Vertex> v;
+            std::vector<int> idx;
+            for (int j = 0; j <= 10; ++j)
+                for (int i = 0; i <= 45; ++i) {
+                    float fx = i / 45.0f, fy = j / 10.0f;
+                    Vec2 g(138 + fx * 860, 40 + fy * 520);
+                    g.y += grid->displacement(g - Vec2(568, 300));
+                    v.push_back({{g.x, kHeight - g.y}, {255, 255, 255, 255}, {fx, 1 - fy}});
+                }
+            for (int j = 0; j < 10; ++j)
+                for (int i = 0; i < 45; ++i) {
+                    int p = j * 46 + i, q = p + 1, r = q + 46, t = p + 46;
+                    idx.insert(idx.end(), {p, q, r, p, r, t});
+                }
+            SDL_RenderGeometry(sdl, upload, v.data(), int(v.size()), idx.data(), int(idx.size()));
+            SDL_RenderFlush(sdl);
+        };
+        auto engineFrame = [&] {
+            grid->setWaveProgress(++frame / 900.0);
+            SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+            SDL_RenderClear(sdl);
+            renderer.drawTree(root.get(), Size(kWidth, kHeight));
+            SDL_RenderFlush(sdl);
+        };
+        std::vector<double> plain, engine;
+        for (int r = 0; r < 60; ++r) {
+            auto t = std::chrono::steady_clock::now();
+            plainFrame();
+            plain.push_back(millisSince(t));
+            t = std::chrono::steady_clock::now();
+            engineFrame();
+            engine.push_back(millisSince(t));
+        }
+        std::sort(plain.begin(), plain.end());
+        std::sort(engine.begin(), engine.end());
+        std::printf("wave grid 45x10 over 860x520  plain triangles %8.3f ms/frame  engine %8.3f ms/frame (medians)\n",
+                    plain[plain.size() / 2], engine[engine.size() / 2]);
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+}
+
 }  // namespace
 
 int main() {
@@ -127,6 +197,7 @@ int main() {
     runCase(200, 64, true);
     runCase(1000, 32, true);
     runCase(5000, 8, true);
+    waveCase();
     director().reset();
     return 0;
 }

@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
     double before = peakMegabytes();
     double decoded = 0;
     for (const std::string& n : names) {
-        Size s = director().textures().get(n)->size();
+        const Pixels* p = director().textures().get(n)->pixels();
+        Size s(float(p->width), float(p->height));
         decoded += double(s.width) * double(s.height) * 4;
     }
     double after = peakMegabytes();
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
     director().textures().clear();
 
     auto throughCache = [&] {
-        for (const std::string& n : names) director().textures().get(n);
+        for (const std::string& n : names) director().textures().get(n)->pixels();
         director().textures().clear();
     };
     auto direct = [&] {

@@ -1,6 +1,5 @@
 // Update cost of the frame loop: N sprites each running a repeat-forever
 // sequence of timed actions, mean director().tick per frame and per node.
-#include <SDL.h>
 
 #include <chrono>
 #include <cstdio>
@@ -19,8 +18,7 @@ void runCase(int count) {
     d.reset();
     d.setView(std::make_unique<OffscreenView>(Size(1136, 640)));
     d.setFixedStep(1.0 / 60);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
-    auto texture = make<Texture>("bench", s, false);
+    auto texture = make<Texture>("bench", Pixels::allocate(8, 8));
     auto scene = Scene::create();
     for (int i = 0; i < count; ++i) {
         auto sprite = Sprite::createWithTexture(texture);

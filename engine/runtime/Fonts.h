@@ -1,25 +1,31 @@
 #pragma once
-// TrueType fonts by file and size, opened once. A missing font is logged once
-// ("missing font NAME") and a built-in measure stands in.
+// Fonts by file and size, opened once through the platform. A missing font is
+// logged once ("missing font NAME") and a built-in measure stands in.
+#include <map>
 #include <string>
+#include <utility>
 
 #include "engine/base/Geometry.h"
 
-typedef struct _TTF_Font TTF_Font;
-
 namespace engine {
+
+struct FontFace;
 
 class Fonts {
 public:
+    Fonts() = default;
     ~Fonts();
-    TTF_Font* get(const std::string& file, int size);
+    Fonts(const Fonts&) = delete;
+    Fonts& operator=(const Fonts&) = delete;
+
+    // Null when the font cannot be had.
+    FontFace* get(const std::string& file, int size);
     // Size of the text in pixels; lines split at '\n'.
     Size measure(const std::string& file, int size, const std::string& text);
     void clear();
 
 private:
-    struct Entry;
-    Entry* entries_ = nullptr;
+    std::map<std::pair<std::string, int>, FontFace*> open_;
 };
 
 }  // namespace engine

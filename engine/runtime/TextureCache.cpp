@@ -1,12 +1,11 @@
 #include "engine/runtime/TextureCache.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <fstream>
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/runtime/WorkerPool.h"
 
 namespace engine {
 
@@ -16,21 +15,11 @@ std::string& root() {
     return r;
 }
 
-// A magenta and black checkerboard: plainly not the real picture.
-SDL_Surface* standInSurface() {
-    const int n = int(TextureCache::kStandInSize);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return nullptr;
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            bool on = ((x / 8) + (y / 8)) % 2 == 0;
-            auto* px = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-            px[0] = on ? 255 : 0;
-            px[1] = 0;
-            px[2] = on ? 255 : 0;
-            px[3] = 255;
-        }
-    return s;
+// Read again from the file: the pixels were let go after their upload.
+std::optional<Pixels> decodeFile(const std::string& file) {
+    std::string bytes;
+    if (!readAsset(file, bytes)) return std::nullopt;
+    return platformPictures().decode(bytes);
 }
 }  // namespace
 
@@ -51,23 +40,61 @@ bool readAsset(const std::string& file, std::string& out) {
     return bool(in) || in.eof();
 }
 
+TextureCache::TextureCache() = default;
+
+TextureCache::~TextureCache() {
+    for (auto& [name, texture] : live_) texture->cache_ = nullptr;
+}
+
+void TextureCache::forget(Texture* texture) {
+    auto it = live_.find(texture->name());
+    if (it != live_.end() && it->second == texture) live_.erase(it);
+}
+
+size_t TextureCache::liveBytes() const {
+    size_t bytes = 0;
+    for (const auto& [name, texture] : live_) bytes += size_t(texture->size().width) * size_t(texture->size().height) * 4;
+    return bytes;
+}
+
 RefPtr<Texture> TextureCache::get(const std::string& file) {
     auto it = cache_.find(file);
     if (it != cache_.end()) return it->second;
-    std::string bytes;
-    SDL_Surface* surface = nullptr;
-    if (readAsset(file, bytes) && !bytes.empty()) {
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-        surface = IMG_Load_RW(rw, 1);
+    RefPtr<Texture> texture;
+    if (auto held = live_.find(file); held != live_.end()) {
+        texture = held->second;
+    } else {
+        std::string bytes;
+        std::optional<PictureSize> size;
+        if (readAsset(file, bytes) && !bytes.empty()) size = platformPictures().inspect(bytes);
+        if (!size) {
+            reportMissing("picture", file);
+            texture = make<Texture>(file, standInPixels(int(kStandInSize)), true);
+        } else {
+            Texture::Pending pending;
+            if (decodeAhead_) {
+                if (!pool_)
+                    pool_ = std::make_unique<WorkerPool>(WorkerPool::defaultThreads(),
+                                                         [] { platformPictures().threadEnds(); });
+                pending = pool_->submit([bytes = std::move(bytes)] { return platformPictures().decode(bytes); },
+                                        size_t(size->width) * size_t(size->height));
+            }
+            texture = make<Texture>(file, Size(float(size->width), float(size->height)),
+                                    [file] { return decodeFile(file); }, std::move(pending));
+        }
+        texture->cache_ = this;
+        live_[file] = texture.get();
     }
-    bool standIn = surface == nullptr;
-    if (standIn) {
-        reportMissing("picture", file);
-        surface = standInSurface();
-    }
-    auto texture = make<Texture>(file, surface, standIn);
     cache_[file] = texture;
     return texture;
+}
+
+RefPtr<Texture> decodePicture(const std::string& name, std::string_view bytes) {
+    const PictureDecoder& decoder = platformPictures();
+    if (!decoder.inspect(bytes)) return nullptr;
+    std::optional<Pixels> pixels = decoder.decode(bytes);
+    if (!pixels) return nullptr;
+    return make<Texture>(name, std::move(*pixels));
 }
 
 }  // namespace engine

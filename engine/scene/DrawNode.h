@@ -34,6 +34,7 @@ public:
 
     const char* kindName() const override { return "Lines"; }
     std::string describe() const override;
+    void draw(Painter& painter, const Affine& toOutput, float alpha) override;
 
 private:
     std::vector<Segment> segments_;

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Sprite;
+
 struct Wave3D {
     double duration = 0;
     int gridX = 1, gridY = 1;  // cells across each child's picture
@@ -35,8 +37,12 @@ public:
 
     const char* kindName() const override { return "Grid"; }
     std::string describe() const override;
+    // With a wave, its plain sprites are drawn as meshes the wave displaces.
+    void visit(Painter& painter, const Affine& parentToOutput, float alpha) override;
 
 private:
+    void drawWavy(Painter& painter, Sprite& sprite, const Affine& gridToOutput, float alpha) const;
+
     Wave3D wave_;
     bool hasWave_ = false;
     double progress_ = 0;

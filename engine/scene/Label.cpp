@@ -4,6 +4,7 @@
 
 #include "engine/base/Trace.h"
 #include "engine/runtime/Director.h"
+#include "engine/scene/Painter.h"
 
 namespace engine {
 
@@ -41,5 +42,7 @@ std::string Label::describe() const {
     std::snprintf(size, sizeof size, "%g", fontSize_);
     return "text=\"" + escapeText(text_) + "\" font=" + font_ + " size=" + size;
 }
+
+void Label::draw(Painter& painter, const Affine& toOutput, float alpha) { painter.text(*this, toOutput, alpha); }
 
 }  // namespace engine

@@ -29,6 +29,7 @@ public:
 
     const char* kindName() const override { return "Label"; }
     std::string describe() const override;
+    void draw(Painter& painter, const Affine& toOutput, float alpha) override;
 
 private:
     void measure();

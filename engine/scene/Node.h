@@ -42,6 +42,8 @@ struct TimerKey {
 
 inline constexpr unsigned kRepeatForever = 0xffffffffu;
 
+class Painter;
+
 class Node : public RefCounted {
 public:
     static RefPtr<Node> create() { return make<Node>(); }
@@ -176,9 +178,14 @@ public:
     // Stops actions, schedules and listeners of this node and its subtree.
     void cleanup();
 
-protected:
-    // Drawn picture of the node itself; the base draws nothing.
-    friend class Renderer;
+    // Drawing ------------------------------------------------------------
+    // The node and its subtree, in drawing order (see Painter.h).
+    virtual void visit(Painter& painter, const Affine& parentToOutput, float alpha);
+    // The node's own picture only, under its transform to output pixels;
+    // alpha scales its opacity. The base draws nothing.
+    virtual void draw(Painter& painter, const Affine& toOutput, float alpha) {
+        (void)painter, (void)toOutput, (void)alpha;
+    }
 
 private:
     void sortChildren() const;

@@ -1,7 +1,5 @@
 #include "engine/scene/Particles.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <tinyxml2.h>
 #include <zlib.h>
 
@@ -276,12 +274,8 @@ void ParticleSystem::setConfig(const ParticleConfig& c) {
     if (!c.textureImageData.empty()) {
         std::optional<std::string> packed = base64Decode(c.textureImageData);
         std::string png;
-        SDL_Surface* s = nullptr;
-        if (packed && inflateAny(*packed, png))
-            s = IMG_Load_RW(SDL_RWFromConstMem(png.data(), int(png.size())), 1);
-        if (s)
-            texture_ = make<Texture>(file_ + " (embedded)", s, false);
-        else
+        if (packed && inflateAny(*packed, png)) texture_ = decodePicture(file_ + " (embedded)", png);
+        if (!texture_)
             log("particles", file_ + ": embedded texture unreadable");
     }
     if (!texture_ && !c.textureFileName.empty()) texture_ = director().textures().get(c.textureFileName);

@@ -72,6 +72,7 @@ public:
 
     const char* kindName() const override { return "Particles"; }
     std::string describe() const override;
+    void draw(Painter& painter, const Affine& toOutput, float alpha) override;
 
 private:
     void setConfig(const ParticleConfig& c);

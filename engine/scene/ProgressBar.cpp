@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/runtime/Director.h"
+#include "engine/scene/Painter.h"
 
 namespace engine {
 
@@ -60,6 +61,21 @@ std::string ProgressBar::describe() const {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%g", double(percentage_));
     return "picture=" + getPicture() + " percentage=" + buf;
+}
+
+// The shown part of the picture in its own place inside the bar's box.
+void ProgressBar::draw(Painter& painter, const Affine& toOutput, float alpha) {
+    uint8_t a = paintAlpha(getOpacity(), alpha);
+    if (a == 0 || !texture_) return;
+    Rect part = shownPart();
+    if (part.empty()) return;
+    Size size = getContentSize();
+    Rect local(part.minX() * size.width, part.minY() * size.height, part.size.width * size.width,
+               part.size.height * size.height);
+    Color3 c = getColor();
+    // v runs down the picture.
+    paintQuad(painter, texture_.get(), toOutput, local, part.minX(), 1 - part.minY(), part.maxX(), 1 - part.maxY(),
+              {c.r, c.g, c.b, a});
 }
 
 }  // namespace engine

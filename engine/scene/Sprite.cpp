@@ -1,6 +1,7 @@
 #include "engine/scene/Sprite.h"
 
 #include "engine/runtime/Director.h"
+#include "engine/scene/Painter.h"
 
 namespace engine {
 
@@ -31,5 +32,17 @@ const std::string& Sprite::getPicture() const {
 }
 
 std::string Sprite::describe() const { return "picture=" + getPicture(); }
+
+void Sprite::draw(Painter& painter, const Affine& toOutput, float alpha) {
+    uint8_t a = paintAlpha(getOpacity(), alpha);
+    if (a == 0 || !texture_) return;
+    Size size = getContentSize();
+    float u0 = 0, u1 = 1, vBottom = 1, vTop = 0;
+    if (flipX_) std::swap(u0, u1);
+    if (flipY_) std::swap(vBottom, vTop);
+    Color3 c = getColor();
+    paintQuad(painter, texture_.get(), toOutput, Rect(0, 0, size.width, size.height), u0, vBottom, u1, vTop,
+              {c.r, c.g, c.b, a});
+}
 
 }  // namespace engine

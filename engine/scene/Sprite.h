@@ -26,6 +26,7 @@ public:
 
     const char* kindName() const override { return "Sprite"; }
     std::string describe() const override;
+    void draw(Painter& painter, const Affine& toOutput, float alpha) override;
 
 private:
     RefPtr<Texture> texture_;

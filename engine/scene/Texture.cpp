@@ -1,26 +1,98 @@
 #include "engine/scene/Texture.h"
 
-#include <SDL.h>
+#include <chrono>
+#include <cstring>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/runtime/TextureCache.h"
 
 namespace engine {
 
 void (*Texture::releaseGpu)(Texture&) = nullptr;
 
-Texture::Texture(std::string name, SDL_Surface* surface, bool standIn)
-    : name_(std::move(name)), surface_(surface), standIn_(standIn) {
-    if (surface_ && surface_->format->format != SDL_PIXELFORMAT_RGBA32) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGBA32, 0);
-        if (converted) {
-            SDL_FreeSurface(surface_);
-            surface_ = converted;
-        }
-    }
-    if (surface_) size_ = Size(float(surface_->w), float(surface_->h));
+Pixels Pixels::allocate(int width, int height) {
+    Pixels p;
+    p.width = std::max(0, width);
+    p.height = std::max(0, height);
+    auto buffer = std::make_shared<std::vector<uint8_t>>(p.bytes());
+    p.rgba = buffer->data();
+    p.storage = std::move(buffer);
+    return p;
 }
+
+void Pixels::survey() {
+    const size_t n = bytes();
+    opaque = uniform = n > 0;
+    if (n == 0) return;
+    std::memcpy(colour, rgba, 4);
+    for (size_t i = 0; i < n && (opaque || uniform); i += 4) {
+        opaque = opaque && rgba[i + 3] == 255;
+        uniform = uniform && std::memcmp(rgba + i, colour, 4) == 0;
+    }
+}
+
+Pixels standInPixels(int side) {
+    Pixels p = Pixels::allocate(side, side);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            bool on = ((x / 8) + (y / 8)) % 2 == 0;
+            uint8_t* px = p.rgba + (size_t(y) * size_t(side) + size_t(x)) * 4;
+            px[0] = on ? 255 : 0;
+            px[1] = 0;
+            px[2] = on ? 255 : 0;
+            px[3] = 255;
+        }
+    p.survey();
+    return p;
+}
+
+Texture::Texture(std::string name, Pixels pixels, bool standIn)
+    : name_(std::move(name)), size_(float(pixels.width), float(pixels.height)), standIn_(standIn),
+      pixels_(std::move(pixels)) {
+    pixels_->survey();
+    takeSurvey();
+}
+
+void Texture::takeSurvey() {
+    opaque_ = pixels_->opaque;
+    uniform_ = pixels_->uniform;
+    std::memcpy(colour_, pixels_->colour, 4);
+}
+
+Texture::Texture(std::string name, Size size, Decode decode, Pending pending)
+    : name_(std::move(name)), size_(size), decode_(std::move(decode)), pending_(std::move(pending)) {}
 
 Texture::~Texture() {
     if (gpuHandle && releaseGpu) releaseGpu(*this);
-    if (surface_) SDL_FreeSurface(surface_);
+    if (cache_) cache_->forget(this);
+    // A decode still under way finishes on its worker; its result is dropped.
+}
+
+const Pixels* Texture::pixels() {
+    if (pixels_) return &*pixels_;
+    std::optional<Pixels> got;
+    if (pending_.valid())
+        got = pending_.get();
+    else if (decode_)
+        got = decode_();
+    if (!got || got->width <= 0 || got->height <= 0) {
+        // Its header read well, so only now is it known to be broken.
+        reportMissing("picture", name_);
+        got = standInPixels(int(TextureCache::kStandInSize));
+        decode_ = nullptr;  // no second try, no second line
+    }
+    pixels_ = std::move(got);
+    takeSurvey();
+    return &*pixels_;
+}
+
+bool Texture::pixelsReady() const {
+    return pixels_ || (pending_.valid() && pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+}
+
+void Texture::releasePixels() {
+    if (decode_ && !keep_) pixels_.reset();
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/platform/sdl/Renderer.h"
+#include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Sprite.h"
 
@@ -57,7 +58,9 @@ inline engine::RefPtr<engine::Texture> picture(int w, int h, std::initializer_li
         }
         ++row;
     }
-    return engine::make<engine::Texture>(name, s, false);
+    engine::RefPtr<engine::Texture> texture = engine::textureFromSurface(name, s);
+    SDL_FreeSurface(s);
+    return texture;
 }
 
 inline engine::RefPtr<engine::Sprite> sprite(const engine::RefPtr<engine::Texture>& t, float x, float y) {

@@ -20,6 +20,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/DrawNode.h"
+#include "engine/scene/Grid.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/ProgressBar.h"
 
@@ -459,7 +460,9 @@ TEST_F(RendererTest, ParticlesWearTheirEmbeddedPictureTheRightWayUp) {
     {
         std::vector<char> buffer(1 << 16);
         SDL_RWops* out = SDL_RWFromMem(buffer.data(), int(buffer.size()));
-        ASSERT_EQ(IMG_SavePNG_RW(tex->surface(), out, 0), 0);
+        SDL_Surface* pixels = surfaceOver(*tex->pixels());
+        ASSERT_EQ(IMG_SavePNG_RW(pixels, out, 0), 0);
+        SDL_FreeSurface(pixels);
         png.assign(buffer.data(), size_t(SDL_RWtell(out)));
         SDL_RWclose(out);
     }
@@ -632,4 +635,82 @@ TEST_F(RendererTest, UploadsBelongToOneRendererAndGoWithItOrWithTheTexture) {
     texture = nullptr;
     a->draw(r);
     a.reset();
+}
+
+TEST_F(RendererTest, AWaveGridMovesItsPictureUpAndDownByTheWaveColumnByColumn) {
+    // 60x40, red over green, centred at (50, 50): the colour line is a grid
+    // row at y = 50 before the wave moves it.
+    const Wave3D wave{.duration = 1, .gridX = 12, .gridY = 2, .waves = 1, .amplitude = 8};
+    struct Case {
+        const char* what;
+        bool flipY;
+        float rotation;
+        Rgb above, below;
+    } cases[] = {
+        {"upright", false, 0, kRed, kGreen},
+        {"flipped", true, 0, kGreen, kRed},
+        // Turned by half a turn: not upright columns, drawn as triangles.
+        {"turned", false, 180, kGreen, kRed},
+    };
+    Canvas canvas(100, 100);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto r = root();
+        auto grid = Grid::create();
+        r->addChild(grid);
+        Sprite* s = grid->addChild(sprite(picture(60, 40, {{kRed}, {kGreen}}), 50, 50));
+        s->setFlippedY(c.flipY);
+        s->setRotation(c.rotation);
+        grid->setWave(wave);
+        grid->setWaveProgress(0.25);
+        canvas.draw(r);
+        for (float x : {26.0f, 41.0f, 56.0f, 71.0f}) {
+            float line = 50 + grid->displacement(Vec2(x, 50));
+            EXPECT_TRUE(near(canvas.at(x, line + 3), c.above)) << x;
+            EXPECT_TRUE(near(canvas.at(x, line - 3), c.below)) << x;
+            // The bottom edge moves too; below it nothing is drawn.
+            EXPECT_TRUE(near(canvas.at(x, 30 + grid->displacement(Vec2(x, 30)) - 3), kBlack)) << x;
+        }
+        EXPECT_TRUE(near(canvas.at(10, 50), kBlack));
+        EXPECT_TRUE(near(canvas.at(90, 50), kBlack));
+    }
+}
+
+TEST_F(RendererTest, APictureOfOneColourDrawsAsThePictureWouldTintedFadedAndTurned) {
+    // The same blue over red, once as a picture of one colour (drawn as a
+    // filled rectangle where it can be) and once with a green corner that
+    // makes it an ordinary picture: away from the corner, the same pixels.
+    struct Case {
+        const char* what;
+        float rotation;
+        uint8_t opacity;
+        Color3 tint;
+    } cases[] = {
+        {"plain", 0, 255, {255, 255, 255}},
+        {"faded", 0, 100, {255, 255, 255}},
+        {"tinted and faded", 0, 180, {200, 120, 60}},
+        {"a quarter turn", 90, 150, {255, 255, 255}},
+        {"turned", 30, 150, {255, 255, 255}},
+    };
+    Canvas canvas(100, 100);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rgb seen[2];
+        for (int k = 0; k < 2; ++k) {
+            auto r = root();
+            r->addChild(sprite(solid(kRed, 100, 100), 50, 50));
+            auto pictureOf = k == 0 ? picture(40, 40, {{kBlue, kBlue}, {kBlue, kBlue}})
+                                    : picture(40, 40, {{kBlue, kBlue}, {kBlue, kGreen}});
+            Sprite* s = r->addChild(sprite(pictureOf, 50, 50));
+            s->setRotation(c.rotation);
+            s->setOpacity(c.opacity);
+            s->setColor(c.tint);
+            canvas.draw(r);
+            seen[k] = canvas.at(45, 55);
+        }
+        EXPECT_EQ(seen[0].r, seen[1].r);
+        EXPECT_EQ(seen[0].g, seen[1].g);
+        EXPECT_EQ(seen[0].b, seen[1].b);
+        EXPECT_FALSE(near(seen[0], kRed));
+    }
 }

@@ -42,8 +42,18 @@ TEST_F(AssetLoading, PicturesAreSharedAndOutliveTheCache) {
     director().textures().clear();
     EXPECT_EQ(director().textures().size(), 0u);
     EXPECT_EQ(a->getTexture()->size(), before);  // the sprite still holds its picture
+    EXPECT_FALSE(director().textures().has("Backbutton.png"));
+    // A picture a sprite still shows is found by name, not decoded again.
     auto c = Sprite::create("Backbutton.png");
-    EXPECT_NE(c->getTexture(), a->getTexture());  // loaded afresh
+    EXPECT_EQ(c->getTexture(), a->getTexture());
+    EXPECT_TRUE(director().textures().has("Backbutton.png"));
+    // Once nothing holds it, it is loaded afresh.
+    director().textures().clear();
+    a = b = c = nullptr;
+    EXPECT_EQ(director().textures().liveCount(), 0u);
+    auto d = Sprite::create("Backbutton.png");
+    EXPECT_EQ(d->getContentSize(), before);
+    EXPECT_EQ(director().textures().liveCount(), 1u);
 }
 
 TEST_F(AssetLoading, SetTextureTakesTheNewSizeAndKeepsTheFlip) {

@@ -7,13 +7,10 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/runtime/Director.h"
-#include "engine/scene/DrawNode.h"
-#include "engine/scene/Grid.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Particles.h"
-#include "engine/scene/ProgressBar.h"
-#include "engine/scene/Sprite.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Texture.h"
 
 namespace engine {
@@ -26,8 +23,6 @@ std::vector<Renderer*>& liveRenderers() {
     static auto* v = new std::vector<Renderer*>;
     return *v;
 }
-
-uint8_t toByte(float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 SDL_Vertex vertex(Vec2 p, float u, float v, SDL_Color c) {
     SDL_Vertex out;
@@ -126,6 +121,8 @@ struct Renderer::LabelPicture {
 };
 
 Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     liveRenderers().push_back(this);
     Texture::releaseGpu = &releaseGpuTexture;
 }
@@ -141,6 +138,7 @@ Renderer::~Renderer() {
     }
     if (white_) SDL_DestroyTexture(white_);
     if (fade_) SDL_DestroyTexture(fade_);
+    if (wave_) SDL_DestroyTexture(wave_);
     std::erase(liveRenderers(), this);
 }
 
@@ -152,28 +150,68 @@ Size Renderer::outputSize() const {
 
 void Renderer::drawFrame() {
     ++frame_;
-    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-    SDL_RenderClear(sdl_);
     Director& d = director();
-    if (Scene* running = d.getRunningScene()) drawTree(running, layoutSizeOf(running));
+    Scene* running = d.getRunningScene();
     Scene* outgoing = d.getOutgoingScene();
     double progress = d.fadeProgress();
-    if (outgoing && progress < 1) {
+    bool fading = outgoing && progress < 1;
+    // The outgoing scene first, into its own picture: its textures are all
+    // uploaded, so this runs while the new scene's pictures still decode.
+    SDL_Texture* target = fading ? fadeTarget(outputSize()) : nullptr;
+    if (target) {
+        SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
+        SDL_SetRenderTarget(sdl_, target);
+        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+        SDL_RenderClear(sdl_);
+        drawTree(outgoing, layoutSizeOf(outgoing));
+        SDL_SetRenderTarget(sdl_, previous);
+    }
+    if (running != lastRunning_) uploadInDecodeOrder(running);
+    lastRunning_ = running;
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_);
+    if (running) drawTree(running, layoutSizeOf(running));
+    if (fading) {
         float alpha = float(1 - progress);
-        if (SDL_Texture* target = fadeTarget(outputSize())) {
-            SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
-            SDL_SetRenderTarget(sdl_, target);
-            SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-            SDL_RenderClear(sdl_);
-            drawTree(outgoing, layoutSizeOf(outgoing));
-            SDL_SetRenderTarget(sdl_, previous);
-            SDL_SetTextureAlphaMod(target, toByte(alpha));
+        if (target) {
+            SDL_SetTextureAlphaMod(target, unitToByte(alpha));
             SDL_RenderCopy(sdl_, target, nullptr, nullptr);
         } else {
             drawTree(outgoing, layoutSizeOf(outgoing), alpha);
         }
     }
     sweepLabels();
+}
+
+// A new scene's pictures may still be decoding. Uploading them in drawing
+// order would wait for each in turn; taking whichever is ready first keeps
+// the uploads going while the largest one decodes.
+void Renderer::uploadInDecodeOrder(Node* root) {
+    if (!root) return;
+    struct Collect : Painter {
+        bool software = false;
+        std::vector<Texture*> found;
+        void quads(Texture* t, const PaintVertex*, int, BlendFactors) override {
+            if (t) found.push_back(t);
+        }
+        void triangles(const PaintVertex*, int, const int*, int) override {}
+        void mesh(Texture& t, const PaintVertex*, int, int) override {
+            if (!software) found.push_back(&t);  // else drawn from its pixels
+        }
+        void text(Label&, const Affine&, float) override {}
+    } collect;
+    collect.software = software_;
+    root->visit(collect, Affine(), 1);
+    std::vector<Texture*> waiting;
+    for (Texture* t : collect.found)
+        if (!(t->gpuHandle && t->gpuOwner == sdl_) && std::find(waiting.begin(), waiting.end(), t) == waiting.end())
+            waiting.push_back(t);
+    while (!waiting.empty()) {
+        auto next = std::find_if(waiting.begin(), waiting.end(), [](Texture* t) { return t->pixelsReady(); });
+        if (next == waiting.end()) next = waiting.begin();  // none ready: wait for the first drawn
+        textureFor(**next);
+        waiting.erase(next);
+    }
 }
 
 void Renderer::drawTree(Node* root, Size layout, float alpha) {
@@ -186,64 +224,8 @@ void Renderer::drawTree(Node* root, Size layout, float alpha) {
                       int(std::lround(layout.height * box.scale))};
         SDL_RenderSetClipRect(sdl_, &clip);
     }
-    visit(root, layoutToOutput(box), alpha);
+    root->visit(*this, layoutToOutput(box), alpha);
     if (bars) SDL_RenderSetClipRect(sdl_, nullptr);
-}
-
-void Renderer::visit(Node* node, const Affine& parentToOutput, float alpha) {
-    if (!node->isVisible()) return;
-    Affine toOutput = concat(node->nodeToParentTransform(), parentToOutput);
-    if (auto* grid = dynamic_cast<Grid*>(node); grid && grid->hasWave()) return drawGrid(*grid, toOutput, alpha);
-    const std::vector<Node*>& children = node->getChildren();
-    size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visit(children[i], toOutput, alpha);
-    if (auto* sprite = dynamic_cast<Sprite*>(node))
-        drawSprite(*sprite, toOutput, alpha);
-    else if (auto* label = dynamic_cast<Label*>(node))
-        drawLabel(*label, toOutput, alpha);
-    else if (auto* particles = dynamic_cast<ParticleSystem*>(node))
-        drawParticles(*particles, toOutput, alpha);
-    else if (auto* lines = dynamic_cast<DrawNode*>(node))
-        drawLines(*lines, toOutput, alpha);
-    else if (auto* bar = dynamic_cast<ProgressBar*>(node))
-        drawProgressBar(*bar, toOutput, alpha);
-    for (; i < children.size(); ++i) visit(children[i], toOutput, alpha);
-}
-
-void Renderer::drawQuad(SDL_Texture* texture, const Affine& toOutput, Rect local, float u0, float v0, float u1,
-                        float v1, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
-    SDL_Color c{r, g, b, a};
-    // Corners counter-clockwise from the bottom-left, in node space (y up);
-    // v runs down the picture, so the bottom edge samples v0.
-    SDL_Vertex v[4] = {
-        vertex(apply(toOutput, Vec2(local.minX(), local.minY())), u0, v0, c),
-        vertex(apply(toOutput, Vec2(local.maxX(), local.minY())), u1, v0, c),
-        vertex(apply(toOutput, Vec2(local.maxX(), local.maxY())), u1, v1, c),
-        vertex(apply(toOutput, Vec2(local.minX(), local.maxY())), u0, v1, c),
-    };
-    SDL_Vertex out[5];
-    int indices[12];
-    int n = quadTriangles(v, out, indices);
-    SDL_RenderGeometry(sdl_, texture, out, n == 6 ? 4 : 5, indices, n);
-}
-
-void Renderer::drawTriangles(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices,
-                             int indexCount) {
-    SDL_RenderGeometry(sdl_, texture, vertices, count, indices, indexCount);
-}
-
-void Renderer::drawSprite(Sprite& sprite, const Affine& toOutput, float alpha) {
-    uint8_t a = toByte(sprite.getOpacity() / 255.0f * alpha);
-    Texture* texture = sprite.getTexture();
-    if (a == 0 || !texture || !texture->surface()) return;
-    SDL_Texture* tex = textureFor(*texture);
-    if (!tex) return;
-    Size size = sprite.getContentSize();
-    float u0 = 0, u1 = 1, vBottom = 1, vTop = 0;
-    if (sprite.isFlippedX()) std::swap(u0, u1);
-    if (sprite.isFlippedY()) std::swap(vBottom, vTop);
-    Color3 c = sprite.getColor();
-    drawQuad(tex, toOutput, Rect(0, 0, size.width, size.height), u0, vBottom, u1, vTop, c.r, c.g, c.b, a);
 }
 
 Renderer::LabelPicture* Renderer::pictureFor(Label& label) {
@@ -263,7 +245,8 @@ Renderer::LabelPicture* Renderer::pictureFor(Label& label) {
     p.size = Size();
     ++labelRenders_;
 
-    TTF_Font* font = director().fonts().get(p.font, int(p.fontSize + 0.5f));
+    FontFace* face = director().fonts().get(p.font, int(p.fontSize + 0.5f));
+    TTF_Font* font = face ? face->ttf : nullptr;
     p.fontMissing = font == nullptr;
     if (!font || p.text.empty()) return slot;
 
@@ -306,10 +289,10 @@ Renderer::LabelPicture* Renderer::pictureFor(Label& label) {
     return slot;
 }
 
-void Renderer::drawLabel(Label& label, const Affine& toOutput, float alpha) {
+void Renderer::text(Label& label, const Affine& toOutput, float alpha) {
     LabelPicture* p = pictureFor(label);
     p->usedInFrame = frame_;
-    uint8_t a = toByte(label.getOpacity() / 255.0f * alpha);
+    uint8_t a = paintAlpha(label.getOpacity(), alpha);
     if (a == 0) return;
     Color3 tint = label.getColor(), text = label.getTextColor();
     auto mix = [](uint8_t x, uint8_t y) { return uint8_t((x * y + 127) / 255); };
@@ -318,8 +301,8 @@ void Renderer::drawLabel(Label& label, const Affine& toOutput, float alpha) {
     if (p->fontMissing) {
         // A faint box where the text would be: visibly not the real thing.
         if (!p->text.empty())
-            drawQuad(whiteTexture(), toOutput, Rect(0, 0, content.width, content.height), 0, 1, 1, 0, r, g, b,
-                     uint8_t(a / 3));
+            paintQuad(*this, nullptr, toOutput, Rect(0, 0, content.width, content.height), 0, 1, 1, 0,
+                      {r, g, b, uint8_t(a / 3)});
         return;
     }
     if (!p->texture) return;
@@ -329,7 +312,9 @@ void Renderer::drawLabel(Label& label, const Affine& toOutput, float alpha) {
     float y = p->valign == VerticalAlign::Bottom ? 0
               : p->valign == VerticalAlign::Top  ? content.height - p->size.height
                                                  : (content.height - p->size.height) * 0.5f;
-    drawQuad(p->texture, toOutput, Rect(x, y, p->size.width, p->size.height), 0, 1, 1, 0, r, g, b, a);
+    PaintVertex corners[4];
+    quadCorners(toOutput, Rect(x, y, p->size.width, p->size.height), 0, 1, 1, 0, {r, g, b, a}, corners);
+    drawQuads(p->texture, corners, 1, SDL_BLENDMODE_BLEND);
 }
 
 int particleBlendMode(int source, int destination) {
@@ -342,148 +327,200 @@ int particleBlendMode(int source, int destination) {
     return SDL_BLENDMODE_BLEND;
 }
 
-void Renderer::drawParticles(ParticleSystem& system, const Affine& toOutput, float alpha) {
-    const std::vector<Particle>& particles = system.particles();
-    float opacity = system.getOpacity() / 255.0f * alpha;
-    if (particles.empty() || opacity <= 0) return;
-    SDL_Texture* tex = system.getTexture() && system.getTexture()->surface() ? textureFor(*system.getTexture())
-                                                                             : whiteTexture();
-    if (!tex) return;
-    Color3 tint = system.getColor();
+void Renderer::addVertex(const PaintVertex& v) {
+    SDL_Vertex out;
+    out.position = {v.at.x, v.at.y};
+    out.color = {v.color.r, v.color.g, v.color.b, v.color.a};
+    out.tex_coord = {v.u, v.v};
+    vertices_.push_back(out);
+}
+
+void Renderer::quads(Texture* texture, const PaintVertex* corners, int quadCount, BlendFactors blend) {
+    SDL_Texture* tex = texture ? textureFor(*texture) : whiteTexture();
+    auto mode = SDL_BlendMode(particleBlendMode(blend.source, blend.destination));
+    // An opaque picture drawn at full opacity covers what is below anyway;
+    // a plain copy is the same pixels for much less work.
+    if (mode == SDL_BLENDMODE_BLEND && texture && texture->isOpaque() &&
+        std::all_of(corners, corners + quadCount * 4, [](const PaintVertex& v) { return v.color.a == 255; }))
+        mode = SDL_BLENDMODE_NONE;
+    if (texture && quadCount == 1 && (mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_NONE) &&
+        fillUniform(*texture, corners, mode))
+        return;
+    drawQuads(tex, corners, quadCount, mode);
+}
+
+// A picture of one colour over an upright rectangle is a filled rectangle,
+// and SDL's software renderer fills many times faster than it blits a
+// tinted picture (a dimming veil over the whole window cost 4.6 ms).
+bool Renderer::fillUniform(const Texture& texture, const PaintVertex* corners, int blendMode) {
+    const uint8_t* colour = texture.uniformColour();
+    if (!colour) return false;
+    const PaintVertex& a = corners[0];
+    for (int k = 1; k < 4; ++k) {
+        const Rgba8& c = corners[k].color;
+        if (c.r != a.color.r || c.g != a.color.g || c.b != a.color.b || c.a != a.color.a) return false;
+    }
+    auto same = [](float p, float q) { return std::fabs(p - q) < 1e-3f; };
+    const PaintVertex &b = corners[1], &c = corners[2], &d = corners[3];
+    bool upright = (same(a.at.y, b.at.y) && same(b.at.x, c.at.x) && same(c.at.y, d.at.y) && same(d.at.x, a.at.x)) ||
+                   (same(a.at.x, b.at.x) && same(b.at.y, c.at.y) && same(c.at.x, d.at.x) && same(d.at.y, a.at.y));
+    if (!upright) return false;
+    auto modulate = [](uint8_t p, uint8_t q) { return uint8_t(unsigned(p) * q / 255); };
+    SDL_SetRenderDrawColor(sdl_, modulate(colour[0], a.color.r), modulate(colour[1], a.color.g),
+                           modulate(colour[2], a.color.b), modulate(colour[3], a.color.a));
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BlendMode(blendMode));
+    float x0 = std::min(a.at.x, c.at.x), y0 = std::min(a.at.y, c.at.y);
+    SDL_FRect area{x0, y0, std::max(a.at.x, c.at.x) - x0, std::max(a.at.y, c.at.y) - y0};
+    SDL_RenderFillRectF(sdl_, &area);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    return true;
+}
+
+void Renderer::drawQuads(SDL_Texture* tex, const PaintVertex* corners, int quadCount, int blendMode) {
+    if (!tex || quadCount <= 0) return;
     vertices_.clear();
     indices_.clear();
-    for (const Particle& p : particles) {
-        float half = p.size * 0.5f;
-        if (half <= 0) continue;
-        // Rotation in degrees, clockwise positive, as for nodes.
-        float rad = p.rotation * float(M_PI / 180.0);
-        float cs = std::cos(rad) * half, sn = std::sin(rad) * half;
-        SDL_Color c{toByte(p.color[0] * tint.r / 255.0f), toByte(p.color[1] * tint.g / 255.0f),
-                    toByte(p.color[2] * tint.b / 255.0f), toByte(p.color[3] * opacity)};
-        if (c.a == 0) continue;
-        const float corners[4][4] = {{-1, -1, 0, 1}, {1, -1, 1, 1}, {1, 1, 1, 0}, {-1, 1, 0, 0}};
-        SDL_Vertex quad[4];
+    for (int q = 0; q < quadCount; ++q) {
+        SDL_Vertex v[4], out[5];
         for (int k = 0; k < 4; ++k) {
-            const float* q = corners[k];
-            Vec2 local(p.pos.x + q[0] * cs + q[1] * sn, p.pos.y - q[0] * sn + q[1] * cs);
-            quad[k] = vertex(apply(toOutput, local), q[2], q[3], c);
+            const PaintVertex& c = corners[q * 4 + k];
+            v[k] = vertex(c.at, c.u, c.v, SDL_Color{c.color.r, c.color.g, c.color.b, c.color.a});
         }
-        SDL_Vertex out[5];
         int indices[12];
-        int n = quadTriangles(quad, out, indices, int(vertices_.size()));
+        int n = quadTriangles(v, out, indices, int(vertices_.size()));
         vertices_.insert(vertices_.end(), out, out + (n == 6 ? 4 : 5));
         indices_.insert(indices_.end(), indices, indices + n);
     }
-    if (vertices_.empty()) return;
-    const ParticleConfig& config = system.config();
-    SDL_SetTextureBlendMode(tex, SDL_BlendMode(particleBlendMode(config.blendSource, config.blendDestination)));
+    auto mode = SDL_BlendMode(blendMode);
+    if (mode != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(tex, mode);
     SDL_RenderGeometry(sdl_, tex, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    if (mode != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
 }
 
-// Each segment is a band with a round cap at each end, all in one batch.
-void Renderer::drawLines(DrawNode& lines, const Affine& toOutput, float alpha) {
-    const float opacity = lines.getOpacity() / 255.0f * alpha;
-    if (lines.segments().empty() || opacity <= 0) return;
+void Renderer::triangles(const PaintVertex* vertices, int count, const int* indices, int indexCount) {
     SDL_Texture* tex = whiteTexture();
+    if (!tex || count <= 0) return;
+    vertices_.clear();
+    for (int i = 0; i < count; ++i) addVertex(vertices[i]);
+    SDL_RenderGeometry(sdl_, tex, vertices_.data(), count, indices, indexCount);
+}
+
+void Renderer::mesh(Texture& texture, const PaintVertex* vertices, int columns, int rows) {
+    if (software_ && meshBySoftware(texture, vertices, columns, rows)) return;
+    SDL_Texture* tex = textureFor(texture);
     if (!tex) return;
-    constexpr int kCapSteps = 12;
     vertices_.clear();
     indices_.clear();
-    auto add = [&](Vec2 local, SDL_Color c) {
-        vertices_.push_back(vertex(apply(toOutput, local), 0.5f, 0.5f, c));
-        return int(vertices_.size() - 1);
-    };
-    for (const DrawNode::Segment& seg : lines.segments()) {
-        SDL_Color c{toByte(seg.color.r), toByte(seg.color.g), toByte(seg.color.b), toByte(seg.color.a * opacity)};
-        if (c.a == 0 || seg.radius <= 0) continue;
-        Vec2 d = seg.to - seg.from;
-        float len = std::sqrt(d.x * d.x + d.y * d.y);
-        Vec2 n = len > 0 ? Vec2(-d.y / len, d.x / len) * seg.radius : Vec2(0, seg.radius);
-        int a = add(seg.from + n, c), b = add(seg.from - n, c), e = add(seg.to - n, c), f = add(seg.to + n, c);
-        indices_.insert(indices_.end(), {a, b, e, a, e, f});
-        for (Vec2 centre : {seg.from, seg.to}) {
-            int mid = add(centre, c), first = -1, prev = -1;
-            for (int k = 0; k <= kCapSteps; ++k) {
-                float t = float(2 * M_PI * k / kCapSteps);
-                int v = k == kCapSteps ? first
-                                       : add(centre + Vec2(std::cos(t), std::sin(t)) * seg.radius, c);
-                if (k == 0) first = v;
-                if (prev >= 0) indices_.insert(indices_.end(), {mid, prev, v});
-                prev = v;
-            }
-        }
-    }
-    if (!vertices_.empty())
-        SDL_RenderGeometry(sdl_, tex, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
-}
-
-// The shown part of the picture in its own place inside the bar's box.
-void Renderer::drawProgressBar(ProgressBar& bar, const Affine& toOutput, float alpha) {
-    uint8_t a = toByte(bar.getOpacity() / 255.0f * alpha);
-    Texture* texture = bar.getTexture();
-    if (a == 0 || !texture || !texture->surface()) return;
-    Rect part = bar.shownPart();
-    if (part.empty()) return;
-    SDL_Texture* tex = textureFor(*texture);
-    if (!tex) return;
-    Size size = bar.getContentSize();
-    Rect local(part.minX() * size.width, part.minY() * size.height, part.size.width * size.width,
-               part.size.height * size.height);
-    Color3 c = bar.getColor();
-    // v runs down the picture.
-    drawQuad(tex, toOutput, local, part.minX(), 1 - part.minY(), part.maxX(), 1 - part.maxY(), c.r, c.g, c.b, a);
-}
-
-// The grid has no picture of its own; its plain sprites are drawn as meshes
-// the wave displaces, anything else as usual.
-void Renderer::drawGrid(Grid& grid, const Affine& toOutput, float alpha) {
-    for (Node* child : grid.getChildren()) {
-        auto* sprite = dynamic_cast<Sprite*>(child);
-        if (sprite && sprite->isVisible() && sprite->childCount() == 0)
-            drawWavySprite(*sprite, grid, toOutput, alpha);
-        else
-            visit(child, toOutput, alpha);
-    }
-}
-
-void Renderer::drawWavySprite(Sprite& sprite, const Grid& grid, const Affine& gridToOutput, float alpha) {
-    uint8_t a = toByte(sprite.getOpacity() / 255.0f * alpha);
-    Texture* texture = sprite.getTexture();
-    if (a == 0 || !texture || !texture->surface()) return;
-    SDL_Texture* tex = textureFor(*texture);
-    if (!tex) return;
-    const int nx = std::clamp(grid.wave().gridX, 1, 256), ny = std::clamp(grid.wave().gridY, 1, 256);
-    const Affine toGrid = sprite.nodeToParentTransform();
-    const Size size = sprite.getContentSize();
-    float u0 = 0, u1 = 1, vBottom = 1, vTop = 0;
-    if (sprite.isFlippedX()) std::swap(u0, u1);
-    if (sprite.isFlippedY()) std::swap(vBottom, vTop);
-    Color3 tint = sprite.getColor();
-    SDL_Color c{tint.r, tint.g, tint.b, a};
-    vertices_.clear();
-    indices_.clear();
-    for (int j = 0; j <= ny; ++j) {
-        for (int i = 0; i <= nx; ++i) {
-            float fx = float(i) / nx, fy = float(j) / ny;
-            Vec2 g = apply(toGrid, Vec2(fx * size.width, fy * size.height));
-            g.y += grid.displacement(g);
-            vertices_.push_back(vertex(apply(gridToOutput, g), u0 + (u1 - u0) * fx, vBottom + (vTop - vBottom) * fy, c));
-        }
-    }
-    for (int j = 0; j < ny; ++j) {
-        for (int i = 0; i < nx; ++i) {
-            int p = j * (nx + 1) + i, q = p + 1, r = q + nx + 1, s = p + nx + 1;
+    for (int i = 0; i < (columns + 1) * (rows + 1); ++i) addVertex(vertices[i]);
+    for (int j = 0; j < rows; ++j) {
+        for (int i = 0; i < columns; ++i) {
+            int p = j * (columns + 1) + i, q = p + 1, r = q + columns + 1, s = p + columns + 1;
             indices_.insert(indices_.end(), {p, q, r, p, r, s});
         }
     }
     SDL_RenderGeometry(sdl_, tex, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
 }
 
+// SDL's software triangles cost some 18 ns a pixel, too slow for a pond that
+// fills half the window. A grid whose columns stand upright (a wave that only
+// moves points up and down, on a sprite that is not turned) is drawn here
+// instead, column by column: u follows the column, v runs linearly between
+// the row lines, each pixel sampled at its centre. That is the same mesh at
+// the same resolution, interpolated per pixel, then one blended copy.
+bool Renderer::meshBySoftware(Texture& texture, const PaintVertex* v, int columns, int rows) {
+    const int stride = columns + 1;
+    auto at = [&](int i, int j) -> const PaintVertex& { return v[j * stride + i]; };
+    const Rgba8 colour = v[0].color;
+    const float direction = at(columns, 0).at.x >= at(0, 0).at.x ? 1.0f : -1.0f;
+    float minY = at(0, 0).at.y, maxY = minY;
+    for (int i = 0; i <= columns; ++i) {
+        if (i < columns && (at(i + 1, 0).at.x - at(i, 0).at.x) * direction <= 0) return false;
+        for (int j = 0; j <= rows; ++j) {
+            const PaintVertex& p = at(i, j);
+            if (std::fabs(p.at.x - at(i, 0).at.x) > 1e-3f || p.u != at(i, 0).u || p.v != at(0, j).v ||
+                p.color.r != colour.r || p.color.g != colour.g || p.color.b != colour.b || p.color.a != colour.a)
+                return false;
+            minY = std::min(minY, p.at.y);
+            maxY = std::max(maxY, p.at.y);
+        }
+    }
+    texture.keepPixels();
+    const Pixels& picture = *texture.pixels();
+    if (picture.width <= 0 || picture.height <= 0) return true;
+    Size out = outputSize();
+    float minX = std::min(at(0, 0).at.x, at(columns, 0).at.x), maxX = std::max(at(0, 0).at.x, at(columns, 0).at.x);
+    int x0 = std::max(0, int(std::floor(minX))), x1 = std::min(int(out.width), int(std::ceil(maxX)));
+    int y0 = std::max(0, int(std::floor(minY))), y1 = std::min(int(out.height), int(std::ceil(maxY)));
+    if (x0 >= x1 || y0 >= y1) return true;
+    const int w = x1 - x0, h = y1 - y0;
+    if (!wave_ || waveW_ < w || waveH_ < h) {
+        if (wave_) SDL_DestroyTexture(wave_);
+        waveW_ = std::max(waveW_, w);
+        waveH_ = std::max(waveH_, h);
+        wave_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, waveW_, waveH_);
+        if (!wave_) {
+            waveW_ = waveH_ = 0;
+            return false;
+        }
+        SDL_SetTextureBlendMode(wave_, SDL_BLENDMODE_BLEND);
+    }
+    SDL_Rect area{0, 0, w, h};
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(wave_, &area, &locked, &pitch) != 0) return false;
+    auto* dst = static_cast<uint8_t*>(locked);
+    const int tw = picture.width, th = picture.height;
+    std::vector<float> edge(size_t(rows) + 1);
+    int i = direction > 0 ? 0 : columns - 1;
+    for (int px = x0; px < x1; ++px) {
+        const float xc = float(px) + 0.5f;
+        for (int y = 0; y < h; ++y) reinterpret_cast<uint32_t*>(dst + size_t(y) * size_t(pitch))[px - x0] = 0;
+        // The cell this column of pixels falls in; they come left to right.
+        auto inside = [&](int k) {
+            float a = at(k, 0).at.x, b = at(k + 1, 0).at.x;
+            return std::min(a, b) <= xc && xc < std::max(a, b);
+        };
+        while (!inside(i) && (direction > 0 ? i < columns - 1 : i > 0)) i += direction > 0 ? 1 : -1;
+        if (!inside(i)) continue;
+        const float xa = at(i, 0).at.x, t = (xc - xa) / (at(i + 1, 0).at.x - xa);
+        const float u = at(i, 0).u + (at(i + 1, 0).u - at(i, 0).u) * t;
+        const int tx = std::clamp(int(u * float(tw)), 0, tw - 1);
+        for (int j = 0; j <= rows; ++j) edge[size_t(j)] = at(i, j).at.y + (at(i + 1, j).at.y - at(i, j).at.y) * t;
+        for (int j = 0; j < rows; ++j) {
+            float a = edge[size_t(j)], b = edge[size_t(j) + 1], va = at(0, j).v, vb = at(0, j + 1).v;
+            if (a > b) {
+                std::swap(a, b);
+                std::swap(va, vb);
+            }
+            if (b - a <= 0) continue;
+            // Pixel centres in [a, b).
+            int from = std::max(y0, int(std::ceil(a - 0.5f))), to = std::min(y1, int(std::ceil(b - 0.5f)));
+            const float dv = (vb - va) / (b - a);
+            for (int py = from; py < to; ++py) {
+                float vv = va + (float(py) + 0.5f - a) * dv;
+                int ty = std::clamp(int(vv * float(th)), 0, th - 1);
+                const uint8_t* texel = picture.rgba + (size_t(ty) * size_t(tw) + size_t(tx)) * 4;
+                reinterpret_cast<uint32_t*>(dst + size_t(py - y0) * size_t(pitch))[px - x0] =
+                    uint32_t(texel[3]) << 24 | uint32_t(texel[0]) << 16 | uint32_t(texel[1]) << 8 | texel[2];
+            }
+        }
+    }
+    SDL_UnlockTexture(wave_);
+    SDL_SetTextureColorMod(wave_, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(wave_, colour.a);
+    SDL_Rect target{x0, y0, w, h};
+    SDL_RenderCopy(sdl_, wave_, &area, &target);
+    return true;
+}
+
 SDL_Texture* Renderer::textureFor(Texture& texture) {
     if (texture.gpuHandle && texture.gpuOwner == sdl_) return static_cast<SDL_Texture*>(texture.gpuHandle);
     if (texture.gpuHandle) releaseGpuTexture(texture);  // uploaded for another renderer
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(sdl_, texture.surface());
+    // The upload holds the only copy of the pixels from here on.
+    SDL_Surface* pixels = surfaceOver(*texture.pixels());
+    SDL_Texture* tex = pixels ? SDL_CreateTextureFromSurface(sdl_, pixels) : nullptr;
+    SDL_FreeSurface(pixels);
+    if (tex) texture.releasePixels();
     if (!tex) {
         logOnce("render", "cannot upload picture " + texture.name() + ": " + SDL_GetError());
         return nullptr;

@@ -1,11 +1,8 @@
 #pragma once
-// Draws scene trees into an SDL renderer: every picture as two textured
-// triangles under its node's full world transform, so rotation, separate and
-// negative scales, anchors, flips, tint and opacity come out exact.
-//
-// Drawing order: a node's children with negative local order, the node's own
-// picture, then the rest of its children; an invisible node hides its subtree.
-// Opacity and tint apply to the node's own picture only.
+// Draws scene trees into an SDL renderer, as the Painter every node draws
+// itself with: every picture as textured triangles under its node's full
+// world transform, so rotation, separate and negative scales, anchors, flips,
+// tint and opacity come out exact.
 //
 // The cross-fade draws the outgoing scene into a texture of its own and lays
 // that over the new scene with alpha 1 - progress. Fading each node instead
@@ -19,6 +16,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/platform/sdl/Letterbox.h"
+#include "engine/scene/Painter.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -29,18 +27,13 @@ namespace engine {
 class Node;
 class Scene;
 class Texture;
-class Sprite;
 class Label;
-class ParticleSystem;
-class DrawNode;
-class ProgressBar;
-class Grid;
 
-class Renderer {
+class Renderer : public Painter {
 public:
     // Draws into sdl, which must outlive this object.
     explicit Renderer(SDL_Renderer* sdl);
-    ~Renderer();
+    ~Renderer() override;
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
@@ -57,9 +50,12 @@ public:
     // The picture's upload for this renderer, made on first use; null when
     // the upload fails (logged once).
     SDL_Texture* textureFor(Texture& texture);
-    // Triangles in output pixels; for node kinds drawn outside this file.
-    void drawTriangles(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices,
-                       int indexCount);
+
+    // Painter.
+    void quads(Texture* texture, const PaintVertex* corners, int quadCount, BlendFactors blend) override;
+    void triangles(const PaintVertex* vertices, int count, const int* indices, int indexCount) override;
+    void mesh(Texture& texture, const PaintVertex* vertices, int columns, int rows) override;
+    void text(Label& label, const Affine& toOutput, float alpha) override;
 
     // Label pictures currently cached (tests watch the cache).
     size_t cachedLabels() const { return labels_.size(); }
@@ -73,21 +69,17 @@ public:
 private:
     struct LabelPicture;
 
-    void visit(Node* node, const Affine& parentToOutput, float alpha);
-    void drawSprite(Sprite& sprite, const Affine& toOutput, float alpha);
-    void drawLabel(Label& label, const Affine& toOutput, float alpha);
-    void drawParticles(ParticleSystem& system, const Affine& toOutput, float alpha);
-    void drawLines(DrawNode& lines, const Affine& toOutput, float alpha);
-    void drawProgressBar(ProgressBar& bar, const Affine& toOutput, float alpha);
-    void drawGrid(Grid& grid, const Affine& toOutput, float alpha);
-    void drawWavySprite(Sprite& sprite, const Grid& grid, const Affine& gridToOutput, float alpha);
-    void drawQuad(SDL_Texture* texture, const Affine& toOutput, Rect local, float u0, float v0, float u1,
-                  float v1, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
     LabelPicture* pictureFor(Label& label);
     SDL_Texture* whiteTexture();
     SDL_Texture* fadeTarget(Size output);
     void forget(Texture* texture) { uploaded_.erase(texture); }
     void sweepLabels();
+    void addVertex(const PaintVertex& v);
+    void uploadInDecodeOrder(Node* root);
+    bool fillUniform(const Texture& texture, const PaintVertex* corners, int blendMode);
+    bool meshBySoftware(Texture& texture, const PaintVertex* vertices, int columns, int rows);
+    // blendMode: an SDL_BlendMode.
+    void drawQuads(SDL_Texture* texture, const PaintVertex* corners, int quadCount, int blendMode);
 
     friend void releaseGpuTexture(Texture& texture);
 
@@ -100,6 +92,10 @@ private:
     SDL_Texture* fade_ = nullptr;
     int fadeW_ = 0, fadeH_ = 0;
     bool fadeFailed_ = false;
+    bool software_ = false;
+    const Scene* lastRunning_ = nullptr;
+    SDL_Texture* wave_ = nullptr;
+    int waveW_ = 0, waveH_ = 0;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

@@ -1,0 +1,109 @@
+#include "engine/platform/sdl/SdlPlatform.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstring>
+#include <mutex>
+
+#include "engine/base/Log.h"
+#include "engine/platform/headless/PngHeader.h"
+
+namespace engine {
+
+namespace {
+
+// Pixels that live in a surface converted to RGBA: no copy.
+std::optional<Pixels> pixelsOf(SDL_Surface* surface) {
+    if (!surface) return std::nullopt;
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32 || surface->pitch != surface->w * 4) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(surface);
+        surface = converted;
+        if (!surface) return std::nullopt;
+        if (surface->pitch != surface->w * 4) {
+            SDL_FreeSurface(surface);
+            return std::nullopt;
+        }
+    }
+    Pixels p;
+    p.width = surface->w;
+    p.height = surface->h;
+    p.rgba = static_cast<uint8_t*>(surface->pixels);
+    p.storage = std::shared_ptr<void>(surface, [](void* s) { SDL_FreeSurface(static_cast<SDL_Surface*>(s)); });
+    return p;
+}
+
+class SdlPictures : public PictureDecoder {
+public:
+    SdlPictures() { IMG_Init(IMG_INIT_PNG); }  // once, before any worker decodes
+
+    std::optional<PictureSize> inspect(std::string_view bytes) const override {
+        std::optional<PngHeader> header = readPngHeader(bytes);
+        if (!header) return std::nullopt;
+        return PictureSize{header->width, header->height};
+    }
+
+    std::optional<Pixels> decode(std::string_view bytes) const override {
+        if (!readPngHeader(bytes)) return std::nullopt;  // never a huge one
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+        std::optional<Pixels> pixels = pixelsOf(rw ? IMG_Load_RW(rw, 1) : nullptr);
+        if (pixels) pixels->survey();
+        return pixels;
+    }
+
+    // SDL keeps an error message for each thread that failed something, and
+    // frees it itself only for threads it made.
+    void threadEnds() const override { SDL_TLSCleanup(); }
+};
+
+class SdlFonts : public FontEngine {
+public:
+    bool start() override {
+        if (TTF_WasInit() || TTF_Init() == 0) return true;
+        logOnce("font", std::string("no font engine: ") + TTF_GetError());
+        return false;
+    }
+    FontFace* open(const std::string& path, int size) override {
+        TTF_Font* ttf = TTF_OpenFont(path.c_str(), size);
+        return ttf ? new FontFace{ttf} : nullptr;
+    }
+    void close(FontFace* font) override {
+        if (font && font->ttf) TTF_CloseFont(font->ttf);
+        delete font;
+    }
+    int lineWidth(FontFace* font, const std::string& line) override {
+        int w = 0, h = 0;
+        TTF_SizeUTF8(font->ttf, line.c_str(), &w, &h);
+        return w;
+    }
+    int lineSkip(FontFace* font) override { return TTF_FontLineSkip(font->ttf); }
+};
+
+}  // namespace
+
+// Never freed: fonts and textures may go during static destruction.
+const PictureDecoder& platformPictures() {
+    static auto* pictures = new SdlPictures;
+    return *pictures;
+}
+
+FontEngine& platformFonts() {
+    static auto* fonts = new SdlFonts;
+    return *fonts;
+}
+
+RefPtr<Texture> textureFromSurface(std::string name, SDL_Surface* surface) {
+    SDL_Surface* copy = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    std::optional<Pixels> pixels = pixelsOf(copy);
+    if (!pixels) return nullptr;
+    return make<Texture>(std::move(name), std::move(*pixels));
+}
+
+SDL_Surface* surfaceOver(const Pixels& pixels) {
+    return SDL_CreateRGBSurfaceWithFormatFrom(pixels.rgba, pixels.width, pixels.height, 32, pixels.width * 4,
+                                              SDL_PIXELFORMAT_RGBA32);
+}
+
+}  // namespace engine
