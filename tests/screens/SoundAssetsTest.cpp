@@ -50,15 +50,15 @@ const Row* rowOf(const std::vector<Row>& rows, const std::string& name) {
 
 // 16-bit mono WAV data at kRate, as floats.
 Samples load(const std::string& path) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buf, &len)) {
+    if (!SDL_LoadWAV(path.c_str(), &format, &buf, &len)) {
         ADD_FAILURE() << path << ": " << SDL_GetError();
         return {};
     }
     Samples out;
-    if (spec.format == AUDIO_S16LSB && spec.channels == 1 && spec.freq == kRate) {
+    if (format.format == AUDIO_S16LSB && format.channels == 1 && format.freq == kRate) {
         const auto* s = reinterpret_cast<const int16_t*>(buf);
         for (Uint32 i = 0; i < len / 2; ++i) out.push_back(float(s[i]) / 32768.0f);
     } else {
