@@ -14,14 +14,16 @@
 #include "engine/base/Base64.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/platform/headless/PngHeader.h"
 #include "engine/runtime/Director.h"
 
 namespace engine {
 
 namespace {
 
-// gzip or zlib, told apart by zlib itself.
-bool inflateAny(const std::string& in, std::string& out) {
+// gzip or zlib, told apart by zlib itself; false past `limit` bytes out, so a
+// small file cannot unpack into more than any picture may be.
+bool inflateAny(const std::string& in, std::string& out, size_t limit) {
     z_stream z{};
     if (inflateInit2(&z, 15 + 32) != Z_OK) return false;
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
@@ -33,7 +35,7 @@ bool inflateAny(const std::string& in, std::string& out) {
         z.next_out = reinterpret_cast<Bytef*>(buf);
         z.avail_out = sizeof buf;
         rc = inflate(&z, Z_NO_FLUSH);
-        if (rc != Z_OK && rc != Z_STREAM_END) {
+        if ((rc != Z_OK && rc != Z_STREAM_END) || out.size() + (sizeof buf - z.avail_out) > limit) {
             inflateEnd(&z);
             return false;
         }
@@ -41,6 +43,28 @@ bool inflateAny(const std::string& in, std::string& out) {
     } while (rc != Z_STREAM_END && z.avail_in > 0);
     inflateEnd(&z);
     return rc == Z_STREAM_END;
+}
+
+// The PNG an embedded texture holds, checked as far as its header; empty
+// with the reason when it holds none.
+std::string embeddedPng(const std::string& base64, std::string& error) {
+    std::optional<std::string> packed = base64Decode(base64);
+    if (!packed) {
+        error = "textureImageData is not base64";
+        return {};
+    }
+    // A PNG larger than its own pixels only when something is wrong with it.
+    constexpr size_t kLimit = size_t(kMaxPicturePixels) * 4 + (size_t(1) << 20);
+    std::string png;
+    if (!inflateAny(*packed, png, kLimit)) {
+        error = "textureImageData is not gzip or zlib data of a picture";
+        return {};
+    }
+    if (!readPngHeader(png)) {
+        error = "textureImageData holds no picture within the size bound";
+        return {};
+    }
+    return png;
 }
 
 float rand11() { return float(random32() / 4294967295.0 * 2.0 - 1.0); }
@@ -146,7 +170,7 @@ bool readPlist(const std::string& xml, PlistNumbers& num, PlistStrings& str, std
 }
 
 // False, with the first key that is out of its bounds, when the file is broken.
-bool checkBounds(const PlistNumbers& num, const PlistStrings& str, std::string& error) {
+bool checkBounds(const PlistNumbers& num, const PlistStrings& str, std::string& texturePng, std::string& error) {
     auto within = [&](const std::string& key, const ParticleBound& b) {
         auto it = num.find(key);
         if (it == num.end()) return true;
@@ -165,9 +189,9 @@ bool checkBounds(const PlistNumbers& num, const PlistStrings& str, std::string& 
         for (const char* channel : kChannels)
             if (!within(std::string(colour) + channel, {colour, 0, 1, false})) return false;
     auto data = str.find("textureImageData");
-    if (data != str.end() && !data->second.empty() && !base64Decode(data->second)) {
-        error = "textureImageData is not base64";
-        return false;
+    if (data != str.end() && !data->second.empty()) {
+        texturePng = embeddedPng(data->second, error);
+        if (texturePng.empty()) return false;
     }
     return true;
 }
@@ -177,7 +201,8 @@ bool checkBounds(const PlistNumbers& num, const PlistStrings& str, std::string& 
 bool parseParticlePlist(const std::string& xml, ParticleConfig& c, std::string& error) {
     PlistNumbers num;
     PlistStrings str;
-    if (!readPlist(xml, num, str, error) || !checkBounds(num, str, error)) return false;
+    std::string texturePng;
+    if (!readPlist(xml, num, str, error) || !checkBounds(num, str, texturePng, error)) return false;
     auto n = [&](const char* key) { auto it = num.find(key); return it == num.end() ? 0.0 : it->second; };
     auto f = [&](const char* key) { return float(n(key)); };
     // Within its bounds, so an int holds it.
@@ -223,6 +248,7 @@ bool parseParticlePlist(const std::string& xml, ParticleConfig& c, std::string& 
     c.blendDestination = count("blendFuncDestination");
     c.textureFileName = str["textureFileName"];
     c.textureImageData = str["textureImageData"];
+    c.texturePng = std::move(texturePng);
     return true;
 }
 
@@ -272,11 +298,12 @@ void ParticleSystem::setConfig(const ParticleConfig& c) {
     }
     particles_.reserve(size_t(std::max(0, config_.maxParticles)));
     if (!c.textureImageData.empty()) {
-        std::optional<std::string> packed = base64Decode(c.textureImageData);
-        std::string png;
-        if (packed && inflateAny(*packed, png)) texture_ = decodePicture(file_ + " (embedded)", png);
-        if (!texture_)
-            log("particles", file_ + ": embedded texture unreadable");
+        // A file's texture was unpacked and checked as it was read; a config
+        // built in code is unpacked here.
+        std::string why;
+        std::string png = !c.texturePng.empty() ? c.texturePng : embeddedPng(c.textureImageData, why);
+        if (!png.empty()) texture_ = decodePicture(file_ + " (embedded)", png);
+        if (!texture_) logOnce("particles", file_ + ": embedded texture unreadable" + (why.empty() ? "" : ": " + why));
     }
     if (!texture_ && !c.textureFileName.empty()) texture_ = director().textures().get(c.textureFileName);
 }

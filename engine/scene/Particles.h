@@ -29,6 +29,7 @@ struct ParticleConfig {
     int blendSource = 1, blendDestination = 0x0303;  // GL_ONE, GL_ONE_MINUS_SRC_ALPHA
     std::string textureFileName;
     std::string textureImageData;  // base64 of gzip or zlib PNG data
+    std::string texturePng;        // what it unpacks to, once a file is read
 };
 
 // Parses a property list; false (with the reason) when it is not one, when a
@@ -40,7 +41,8 @@ struct ParticleConfig {
 //   size), colours and their variances 0..1, blend factors 0..65535 (whole),
 //   every other number (angles, speeds, accelerations, radii, spins,
 //   positions and their variances) -1e6..1e6; nan and inf are out of every
-//   bound, and textureImageData must be base64.
+//   bound, and textureImageData must be base64 of gzip or zlib data of a PNG
+//   within the pictures' size bound (unpacking stops past it).
 bool parseParticlePlist(const std::string& xml, ParticleConfig& out, std::string& error);
 
 struct Particle {

@@ -1,10 +1,14 @@
 // Pictures, fonts and particle files: shared loading, stand-ins for bad input.
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
+#include "engine/base/Base64.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Trace.h"
@@ -126,7 +130,23 @@ TEST_F(AssetLoading, BrokenParticleFileGivesAnEmptySystem) {
 // A value outside its key's bounds, or no number at all, makes the file a
 // broken one: `missing particle NAME` and the reason, each logged once however
 // often a screen loads it, and no particles. The bounds themselves pass.
+// Base64 of zlib data of bytes, as a particle file embeds its texture.
+std::string packed(const std::string& bytes) {
+    uLongf size = compressBound(uLong(bytes.size()));
+    std::string out(size, '\0');
+    EXPECT_EQ(compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
+                        uLong(bytes.size()), 9),
+              Z_OK);
+    out.resize(size);
+    return engine::base64Encode(out);
+}
+
 TEST_F(AssetLoading, AParticleFileOutsideItsBoundsIsMissingAndLoggedOnce) {
+    std::ostringstream star;
+    star << std::ifstream(std::string(TENDRO_ASSET_DIR) + "/Level_star.png", std::ios::binary).rdbuf();
+    // Unpacks to more than any picture may hold: never unpacked whole.
+    const std::string unpacksTooFar = packed(std::string(80u << 20, '\0'));
+    const std::string notAPicture = packed("not a png"), aPicture = packed(star.str());
     struct Case {
         const char* key;
         const char* value;
@@ -140,6 +160,9 @@ TEST_F(AssetLoading, AParticleFileOutsideItsBoundsIsMissingAndLoggedOnce) {
         {"duration", "-2", true},             {"finishParticleSize", "-1", false}, {"emitterType", "2", true},
         {"blendFuncSource", "770", false},    {"angle", "ninety", true},        {"angle", "", true},
         {"textureImageData", "*** not base64 ***", true},
+        {"textureImageData", unpacksTooFar.c_str(), true},
+        {"textureImageData", notAPicture.c_str(), true},
+        {"textureImageData", aPicture.c_str(), false},
     };
     auto path = std::filesystem::temp_directory_path() / ("tendro-particles-" + std::to_string(::getpid()) + ".plist");
     for (const Case& c : cases) {
