@@ -8,6 +8,7 @@
 // Node::create();` would leave n dangling at the end of the line, so it does
 // not compile; get() says that the caller knows who keeps the object alive.
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -104,7 +105,8 @@ public:
         if (life_) life_->hold();
     }
     template <class U>
-    WeakPtr(const RefPtr<U>& o) : WeakPtr(static_cast<T*>(o.get())) {}
+        requires std::is_convertible_v<U*, T*>  // upcasts only, as for plain pointers
+    WeakPtr(const RefPtr<U>& o) : WeakPtr(o.get()) {}
     WeakPtr(const WeakPtr& o) : p_(o.p_), life_(o.life_) {
         if (life_) life_->hold();
     }

@@ -15,6 +15,9 @@ using namespace engine;
 static_assert(!std::is_convertible_v<RefPtr<Node>, Node*>);
 static_assert(!std::is_constructible_v<Node*, RefPtr<Node>>);
 static_assert(!std::is_convertible_v<WeakPtr<Node>, Node*>);
+// A weak handle takes what a plain pointer would: a sprite for a node, never a node for a sprite.
+static_assert(std::is_constructible_v<WeakPtr<Node>, RefPtr<Sprite>>);
+static_assert(!std::is_constructible_v<WeakPtr<Sprite>, RefPtr<Node>>);
 static_assert(std::is_convertible_v<RefPtr<Sprite>, RefPtr<Node>>);
 
 namespace {
