@@ -42,6 +42,7 @@ void Director::reset() {
     scheduler_.clear();
     events_.clear();
     textures_.clear();
+    textures_.setDecodeAhead(false);
     audio_.reset();
     settings_.clear();
     view_.reset();

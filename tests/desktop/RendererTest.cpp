@@ -714,3 +714,27 @@ TEST_F(RendererTest, APictureOfOneColourDrawsAsThePictureWouldTintedFadedAndTurn
         EXPECT_FALSE(near(seen[0], kRed));
     }
 }
+
+// A screenshot's renderer lives for one frame and leaves the decoded pixels,
+// so the next screenshot does not decode the picture again; the window's
+// renderer, which lives on, holds the only copy once it has uploaded it.
+TEST_F(RendererTest, AScreenshotLeavesThePixelsALastingRendererFrees) {
+    auto scene = Scene::create();
+    Sprite* star = scene->addChild(Sprite::create("Level_star.png"));
+    star->setPosition({50, 50});
+    director().runWithScene(scene);
+    SDL_Surface* frame = drawFrameToSurface(Size(100, 100));
+    ASSERT_NE(frame, nullptr);
+    SDL_FreeSurface(frame);
+    EXPECT_TRUE(star->getTexture()->hasPixels());
+
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
+    {
+        Renderer window(sdl);
+        window.drawFrame();
+        EXPECT_FALSE(star->getTexture()->hasPixels());
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(target);
+}

@@ -120,7 +120,7 @@ struct Renderer::LabelPicture {
     }
 };
 
-Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
+Renderer::Renderer(SDL_Renderer* sdl, Uploads uploads) : sdl_(sdl), uploads_(uploads) {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     liveRenderers().push_back(this);
@@ -520,7 +520,7 @@ SDL_Texture* Renderer::textureFor(Texture& texture) {
     SDL_Surface* pixels = surfaceOver(*texture.pixels());
     SDL_Texture* tex = pixels ? SDL_CreateTextureFromSurface(sdl_, pixels) : nullptr;
     SDL_FreeSurface(pixels);
-    if (tex) texture.releasePixels();
+    if (tex && uploads_ == Uploads::FreePixels) texture.releasePixels();
     if (!tex) {
         logOnce("render", "cannot upload picture " + texture.name() + ": " + SDL_GetError());
         return nullptr;

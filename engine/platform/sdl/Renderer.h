@@ -31,8 +31,12 @@ class Label;
 
 class Renderer : public Painter {
 public:
+    // What an upload does with the decoded pixels: a renderer that lives as
+    // long as the window holds the only copy; one made for a single frame (a
+    // screenshot) leaves them, so the next one need not decode again.
+    enum class Uploads { FreePixels, KeepPixels };
     // Draws into sdl, which must outlive this object.
-    explicit Renderer(SDL_Renderer* sdl);
+    explicit Renderer(SDL_Renderer* sdl, Uploads uploads = Uploads::FreePixels);
     ~Renderer() override;
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -84,6 +88,7 @@ private:
     friend void releaseGpuTexture(Texture& texture);
 
     SDL_Renderer* sdl_;
+    Uploads uploads_;
     std::unordered_set<Texture*> uploaded_;
     std::unordered_map<const Label*, LabelPicture*> labels_;
     uint64_t frame_ = 0;

@@ -26,7 +26,7 @@ SDL_Surface* drawFrameToSurface(Size windowSize) {
         return nullptr;
     }
     {
-        Renderer renderer(sdl);
+        Renderer renderer(sdl, Renderer::Uploads::KeepPixels);
         renderer.drawFrame();
         SDL_RenderFlush(sdl);
     }  // the uploads go before their renderer
