@@ -1,6 +1,7 @@
 #include "app/Runner.h"
 
 #include <cmath>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -121,20 +122,35 @@ const Sprite* findIn(const Node* n, const std::string& picture, int& left) {
 
 }  // namespace
 
+namespace {
+
+// A whole number from lo to hi that is all of text; from_chars reports an
+// overflow instead of leaving it undefined, as sscanf's %d would.
+bool wholeIn(std::string_view text, int lo, int hi, int& out) {
+    if (text.empty() || text.front() == '+' || text.front() == '-') return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && out >= lo && out <= hi;
+}
+
+}  // namespace
+
 bool parseWindowSize(const std::string& s, Size& out) {
+    size_t x = s.find_first_of("xX");
     int w = 0, h = 0;
-    char x = 0, extra = 0;
-    if (std::sscanf(s.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X')) return false;
-    if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return false;
+    if (x == std::string::npos || !wholeIn(std::string_view(s).substr(0, x), 1, 16384, w) ||
+        !wholeIn(std::string_view(s).substr(x + 1), 1, 16384, h))
+        return false;
     out = Size(float(w), float(h));
     return true;
 }
 
 bool parseClock(const std::string& s, int& secondsOfDay) {
+    size_t a = s.find(':'), b = a == std::string::npos ? a : s.find(':', a + 1);
     int h = 0, m = 0, sec = 0;
-    char extra = 0;
-    if (std::sscanf(s.c_str(), "%d:%d:%d%c", &h, &m, &sec, &extra) != 3) return false;
-    if (h < 0 || h > 23 || m < 0 || m > 59 || sec < 0 || sec > 59) return false;
+    std::string_view v(s);
+    if (b == std::string::npos || !wholeIn(v.substr(0, a), 0, 23, h) || !wholeIn(v.substr(a + 1, b - a - 1), 0, 59, m) ||
+        !wholeIn(v.substr(b + 1), 0, 59, sec))
+        return false;
     secondsOfDay = h * 3600 + m * 60 + sec;
     return true;
 }

@@ -149,3 +149,40 @@ TEST(RunnerClock, LocalTimeStartsAtTheClockOptionAndGoesOnWithGameTime) {
     game.run("background\nwait 2\nforeground");
     EXPECT_EQ(hms(), "0:0:1");
 }
+
+// The window and clock options: whole numbers in range, nothing else, and a
+// number too long for an int is refused rather than wrapped.
+TEST(RunnerOptions, WindowAndClockTakeWholeNumbersInRangeOnly) {
+    struct Window {
+        const char* text;
+        bool ok;
+        float w = 0, h = 0;
+    } windows[] = {
+        {"1136x640", true, 1136, 640}, {"800X600", true, 800, 600}, {"16384x1", true, 16384, 1},
+        {"16385x640", false}, {"0x640", false}, {"-5x640", false}, {"+5x640", false},
+        {"99999999999x640", false}, {"1136x", false}, {"1136x640x2", false}, {"1136", false}, {"", false},
+    };
+    for (const Window& c : windows) {
+        SCOPED_TRACE(c.text);
+        engine::Size s(-1, -1);
+        EXPECT_EQ(parseWindowSize(c.text, s), c.ok);
+        if (c.ok) {
+            EXPECT_EQ(s, engine::Size(c.w, c.h));
+        }
+    }
+    struct Clock {
+        const char* text;
+        int seconds;  // -1: refused
+    } clocks[] = {
+        {"09:05:00", 9 * 3600 + 5 * 60}, {"23:59:59", 86399}, {"00:00:00", 0}, {"24:00:00", -1},
+        {"12:60:00", -1}, {"12:00", -1}, {"12:00:00:00", -1}, {"4294967305:00:00", -1}, {"1a:00:00", -1},
+    };
+    for (const Clock& c : clocks) {
+        SCOPED_TRACE(c.text);
+        int seconds = -7;
+        EXPECT_EQ(parseClock(c.text, seconds), c.seconds >= 0);
+        if (c.seconds >= 0) {
+            EXPECT_EQ(seconds, c.seconds);
+        }
+    }
+}
