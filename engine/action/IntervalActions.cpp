@@ -18,9 +18,12 @@ uint8_t lerpByte(uint8_t from, uint8_t to, double p) {
 // Adds to value the part of a by-change that is due by now (due) and not yet
 // added. Counting what really went into the float, not what was meant to,
 // keeps rounding from piling up: the node ends at exactly start + change, and
-// a change and its opposite bring it back exactly.
+// a change and its opposite bring it back exactly. The rounding to float is
+// the point, so it goes through memory: GCC 12's vectoriser would otherwise
+// fold the widening of the rounded value away and count what was meant.
 float addShare(float value, double due, double& added) {
-    float next = float(double(value) + (due - added));
+    volatile float rounded = float(double(value) + (due - added));
+    const float next = rounded;
     added += double(next) - double(value);
     return next;
 }
