@@ -7,6 +7,8 @@
 //   NAME  particle  PRESET  TEXTURE  [embedded]
 //   NAME  font      SOURCE-FILE
 //
+// A picture is drawn from its lines in assets/drawings/ (tools/assetgen/art/
+// Drawing.h); its shape and colour here stand in only while it has none.
 // A sound or music file lasts exactly SECONDS and is the mix of its layers,
 // one tab field each: `VOICE key=value ...`, a value with spaces in double
 // quotes (tools/assetgen/sound/Layers.h lists the voices and their keys), e.g.

@@ -23,7 +23,7 @@ target_link_libraries(assetgen PRIVATE PkgConfig::CAIRO PkgConfig::ASSETGEN_SOUN
 
 # The stamp lives in the asset folder, so removing the folder regenerates it.
 # Names never reach the command line: the tool reads them from the manifest.
-# Under the sanitizers, leak reports from SDL and FreeType must not fail the build.
+# Under the sanitizers, leak reports from cairo and fontconfig must not fail the build.
 set(ASSETGEN_STAMP ${TENDRO_ASSET_DIR}/.assetgen-stamp)
 add_custom_command(
   OUTPUT ${ASSETGEN_STAMP}

@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
     for (const Row& row : rows) now.insert(row.name);
     std::istringstream before(readFile(out / kListFile));
     for (std::string name; std::getline(before, name);)
-        if (!name.empty() && !now.count(name) && name.find('/') == std::string::npos) fs::remove(out / name, ec);
+        if (!now.count(name) && detail::checkName(name).empty()) fs::remove(out / name, ec);
     std::ofstream list(out / kListFile, std::ios::trunc);
     for (const std::string& name : now) list << name << '\n';
     list.close();
