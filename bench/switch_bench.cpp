@@ -4,7 +4,8 @@
 // first frame (the set-up, the first update and the first draw, cross-fade
 // included), in frames of 1/60 s, each into its screen from the one before
 // it in the story; last the slowest screen's frame once its fade is over.
-//   bench_switch_bench [--rounds N] [--picture-memory] [--memory CLASS]
+//   bench_switch_bench [--rounds N] [--only CLASS] [--detail] [--picture-memory] [--memory CLASS]
+// --only times switches into one screen; --detail adds each part's median.
 // --memory measures one screen in a fresh process, so nothing decoded before
 // clouds the figure (bench/run starts one per measurement).
 #include <SDL.h>
@@ -117,12 +118,23 @@ struct Desktop {
         Director::CallbackScope scope;
         operationFor(screen)();
     }
-    // The request, then its first frame; milliseconds.
-    double timedSwitch(const std::string& screen) {
+    // The request, then its first frame, in milliseconds: the set-up, the
+    // first update and the first draw.
+    struct Parts {
+        double build, update, draw;
+        double total() const { return build + update + draw; }
+    };
+    Parts timedSwitch(const std::string& screen) {
         auto t = std::chrono::steady_clock::now();
         switchTo(screen);
-        frame();
-        return millisSince(t);
+        double build = millisSince(t);
+        t = std::chrono::steady_clock::now();
+        director().tick(kFrame);
+        double update = millisSince(t);
+        t = std::chrono::steady_clock::now();
+        renderer->drawFrame();
+        SDL_RenderFlush(sdl);
+        return {build, update, millisSince(t)};
     }
     void settle() {
         for (int i = 0; i < 40; ++i) frame();
@@ -182,12 +194,16 @@ void pictureMemory(const char* self) {
 
 int main(int argc, char** argv) {
     int rounds = 7;
+    bool detail = false;
+    std::string only;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--memory") && i + 1 < argc) return memory(argv[++i]);
         if (!std::strcmp(argv[i], "--picture-memory")) return pictureMemory(argv[0]), 0;
         if (!std::strcmp(argv[i], "--rounds") && i + 1 < argc) rounds = std::max(1, std::atoi(argv[++i]));
+        if (!std::strcmp(argv[i], "--only") && i + 1 < argc) only = argv[++i];
+        if (!std::strcmp(argv[i], "--detail")) detail = true;
     }
-    pictureMemory(argv[0]);
+    if (only.empty()) pictureMemory(argv[0]);
     std::fflush(stdout);
     Runner runner(quiet("MainMenu"), [](const std::string&) {});
     if (runner.start() != 0) return 1;
@@ -198,14 +214,23 @@ int main(int argc, char** argv) {
     std::string slowest;
     double slowestFrame = 0;
     for (const Step& step : kStory) {
-        std::vector<double> times;
+        if (!only.empty() && only != step.screen) continue;
+        std::vector<double> times, builds, updates, draws;
         for (int r = 0; r < rounds; ++r) {
             desktop.switchTo(step.from);
             desktop.settle();
-            times.push_back(desktop.timedSwitch(step.screen));
+            Desktop::Parts parts = desktop.timedSwitch(step.screen);
+            times.push_back(parts.total());
+            builds.push_back(parts.build);
+            updates.push_back(parts.update);
+            draws.push_back(parts.draw);
             desktop.settle();
         }
-        std::printf("switch %s %.2f frames\n", step.screen, median(times) / (kFrame * 1000));
+        std::printf("switch %s %.2f frames", step.screen, median(times) / (kFrame * 1000));
+        if (detail)
+            std::printf(" (medians: set-up %.1f ms, update %.1f ms, draw %.1f ms)", median(builds), median(updates),
+                        median(draws));
+        std::printf("\n");
         // Its steady frames, once the fade is over.
         std::vector<double> frames;
         for (int f = 0; f < 60; ++f) {

@@ -23,8 +23,6 @@ public:
     // All its pixels, surveyed; nothing when they cannot be had. Safe
     // on any thread.
     virtual std::optional<Pixels> decode(std::string_view bytes) const = 0;
-    // Called by a worker thread that decoded, as it ends.
-    virtual void threadEnds() const {}
 };
 
 // An open font at one size, the platform's own.

@@ -73,9 +73,7 @@ RefPtr<Texture> TextureCache::get(const std::string& file) {
         } else {
             Texture::Pending pending;
             if (decodeAhead_) {
-                if (!pool_)
-                    pool_ = std::make_unique<WorkerPool>(WorkerPool::defaultThreads(),
-                                                         [] { platformPictures().threadEnds(); });
+                if (!pool_) pool_ = std::make_unique<WorkerPool>(WorkerPool::defaultThreads());
                 pending = pool_->submit([bytes = std::move(bytes)] { return platformPictures().decode(bytes); },
                                         size_t(size->width) * size_t(size->height));
             }

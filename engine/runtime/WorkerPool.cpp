@@ -4,7 +4,7 @@
 
 namespace engine {
 
-WorkerPool::WorkerPool(unsigned threads, std::function<void()> atExit) : atExit_(std::move(atExit)) {
+WorkerPool::WorkerPool(unsigned threads) {
     for (unsigned i = 0; i < std::max(1u, threads); ++i) threads_.emplace_back([this] { work(); });
 }
 
@@ -44,7 +44,6 @@ void WorkerPool::work() {
         }
         job();
     }
-    if (atExit_) atExit_();
 }
 
 }  // namespace engine

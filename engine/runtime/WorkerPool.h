@@ -16,8 +16,7 @@ namespace engine {
 
 class WorkerPool {
 public:
-    // atExit runs on each worker as it ends.
-    explicit WorkerPool(unsigned threads, std::function<void()> atExit = {});
+    explicit WorkerPool(unsigned threads);
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
@@ -46,7 +45,6 @@ private:
     std::condition_variable wake_;
     std::deque<Job> jobs_;
     bool stopping_ = false;
-    std::function<void()> atExit_;
     std::vector<std::thread> threads_;
 };
 

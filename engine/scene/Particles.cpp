@@ -14,7 +14,7 @@
 #include "engine/base/Base64.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/platform/headless/PngHeader.h"
+#include "engine/platform/png/PngHeader.h"
 #include "engine/runtime/Director.h"
 
 namespace engine {

@@ -16,7 +16,7 @@ Pixels Pixels::allocate(int width, int height) {
     p.width = std::max(0, width);
     p.height = std::max(0, height);
     auto buffer = std::make_shared<std::vector<uint8_t>>(p.bytes());
-    p.rgba = buffer->data();
+    p.bgra = buffer->data();
     p.storage = std::move(buffer);
     return p;
 }
@@ -25,11 +25,12 @@ void Pixels::survey() {
     const size_t n = bytes();
     opaque = uniform = n > 0;
     if (n == 0) return;
-    std::memcpy(colour, rgba, 4);
     for (size_t i = 0; i < n && (opaque || uniform); i += 4) {
-        opaque = opaque && rgba[i + 3] == 255;
-        uniform = uniform && std::memcmp(rgba + i, colour, 4) == 0;
+        opaque = opaque && bgra[i + 3] == 255;
+        uniform = uniform && std::memcmp(bgra + i, bgra, 4) == 0;
     }
+    const uint8_t rgba[4] = {bgra[2], bgra[1], bgra[0], bgra[3]};
+    std::memcpy(colour, rgba, 4);
 }
 
 Pixels standInPixels(int side) {
@@ -37,11 +38,9 @@ Pixels standInPixels(int side) {
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x) {
             bool on = ((x / 8) + (y / 8)) % 2 == 0;
-            uint8_t* px = p.rgba + (size_t(y) * size_t(side) + size_t(x)) * 4;
-            px[0] = on ? 255 : 0;
-            px[1] = 0;
-            px[2] = on ? 255 : 0;
-            px[3] = 255;
+            uint8_t* px = p.bgra + (size_t(y) * size_t(side) + size_t(x)) * 4;
+            const uint8_t magenta[4] = {255, 0, 255, 255}, black[4] = {0, 0, 0, 255};
+            std::memcpy(px, on ? magenta : black, 4);
         }
     p.survey();
     return p;

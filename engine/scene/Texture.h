@@ -15,17 +15,19 @@
 
 namespace engine {
 
-// RGBA, 8 bits a channel, rows top to bottom with no padding.
+// Blue, green, red and alpha bytes, 8 bits a channel, rows top to bottom
+// with no padding: read as a little-endian word, each pixel is ARGB, what
+// software renderers draw from, so handing pixels over is a plain copy.
 struct Pixels {
     int width = 0, height = 0;
-    uint8_t* rgba = nullptr;
-    std::shared_ptr<void> storage;  // whatever rgba lives in
+    uint8_t* bgra = nullptr;
+    std::shared_ptr<void> storage;  // whatever the bytes live in
 
     // Zeroed pixels of the given size.
     static Pixels allocate(int width, int height);
     size_t bytes() const { return size_t(width) * size_t(height) * 4; }
     // Every pixel fully opaque: drawn without blending, it looks the same.
-    // Every pixel alike (`colour`): a plain filled rectangle looks the same.
+    // Every pixel alike (`colour`, RGBA): a plain filled rectangle looks the same.
     // Whoever makes the pixels surveys them, once (a decoder on its worker).
     bool opaque = false, uniform = false;
     uint8_t colour[4] = {0, 0, 0, 0};

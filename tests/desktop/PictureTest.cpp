@@ -13,7 +13,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
-#include "engine/platform/headless/PngHeader.h"
+#include "engine/platform/png/PngDecode.h"
+#include "engine/platform/png/PngHeader.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Sprite.h"
 
@@ -123,6 +124,7 @@ TEST_F(Pictures, TheHeaderReadSaysBrokenExactlyWhenTheDecoderFails) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(decoderTakes(c.png), c.takes);
         EXPECT_EQ(readPngHeader(c.png).has_value(), c.takes);
+        EXPECT_EQ(decodePng(c.png).has_value(), c.takes);
     }
     std::optional<PngHeader> h = readPngHeader(good);
     ASSERT_TRUE(h);
@@ -193,15 +195,17 @@ TEST_F(Pictures, DecodedAheadOrOnNeedTheyAreTheSamePixelsAndABadBodyShowsLate) {
         EXPECT_EQ(b->size(), g->size());
         EXPECT_TRUE(trace.empty());
 
-        SDL_Surface* reference = IMG_Load_RW(SDL_RWFromConstMem(good.data(), int(good.size())), 1);
+        SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(good.data(), int(good.size())), 1);
+        SDL_Surface* reference = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_BGRA32, 0);
+        SDL_FreeSurface(loaded);
         ASSERT_NE(reference, nullptr);
         const Pixels* p = g->pixels();
         ASSERT_EQ(p->width, reference->w);
-        EXPECT_EQ(std::memcmp(p->rgba, reference->pixels, p->bytes()), 0);
+        EXPECT_EQ(std::memcmp(p->bgra, reference->pixels, p->bytes()), 0);
         // Let go after an upload, and decoded again when needed.
         g->releasePixels();
         EXPECT_FALSE(g->hasPixels());
-        EXPECT_EQ(std::memcmp(g->pixels()->rgba, reference->pixels, p->bytes()), 0);
+        EXPECT_EQ(std::memcmp(g->pixels()->bgra, reference->pixels, p->bytes()), 0);
         SDL_FreeSurface(reference);
 
         EXPECT_EQ(b->pixels()->width, int(TextureCache::kStandInSize));

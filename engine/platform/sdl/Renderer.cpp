@@ -499,9 +499,9 @@ bool Renderer::meshBySoftware(Texture& texture, const PaintVertex* v, int column
             for (int py = from; py < to; ++py) {
                 float vv = va + (float(py) + 0.5f - a) * dv;
                 int ty = std::clamp(int(vv * float(th)), 0, th - 1);
-                const uint8_t* texel = picture.rgba + (size_t(ty) * size_t(tw) + size_t(tx)) * 4;
+                const uint8_t* texel = picture.bgra + (size_t(ty) * size_t(tw) + size_t(tx)) * 4;
                 reinterpret_cast<uint32_t*>(dst + size_t(py - y0) * size_t(pitch))[px - x0] =
-                    uint32_t(texel[3]) << 24 | uint32_t(texel[0]) << 16 | uint32_t(texel[1]) << 8 | texel[2];
+                    uint32_t(texel[3]) << 24 | uint32_t(texel[2]) << 16 | uint32_t(texel[1]) << 8 | texel[0];
             }
         }
     }
@@ -516,10 +516,15 @@ bool Renderer::meshBySoftware(Texture& texture, const PaintVertex* v, int column
 SDL_Texture* Renderer::textureFor(Texture& texture) {
     if (texture.gpuHandle && texture.gpuOwner == sdl_) return static_cast<SDL_Texture*>(texture.gpuHandle);
     if (texture.gpuHandle) releaseGpuTexture(texture);  // uploaded for another renderer
-    // The upload holds the only copy of the pixels from here on.
-    SDL_Surface* pixels = surfaceOver(*texture.pixels());
-    SDL_Texture* tex = pixels ? SDL_CreateTextureFromSurface(sdl_, pixels) : nullptr;
-    SDL_FreeSurface(pixels);
+    // The pixels are in the order renderers draw from: a plain copy. The
+    // upload holds the only copy of them from here on.
+    const Pixels& pixels = *texture.pixels();
+    SDL_Texture* tex =
+        SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
+    if (tex && SDL_UpdateTexture(tex, nullptr, pixels.bgra, pixels.width * 4) != 0) {
+        SDL_DestroyTexture(tex);
+        tex = nullptr;
+    }
     if (tex && uploads_ == Uploads::FreePixels) texture.releasePixels();
     if (!tex) {
         logOnce("render", "cannot upload picture " + texture.name() + ": " + SDL_GetError());

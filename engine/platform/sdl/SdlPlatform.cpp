@@ -1,24 +1,24 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <cstring>
 #include <mutex>
 
 #include "engine/base/Log.h"
-#include "engine/platform/headless/PngHeader.h"
+#include "engine/platform/png/PngDecode.h"
+#include "engine/platform/png/PngHeader.h"
 
 namespace engine {
 
 namespace {
 
-// Pixels that live in a surface converted to RGBA: no copy.
+// Pixels that live in a surface in their order: no copy.
 std::optional<Pixels> pixelsOf(SDL_Surface* surface) {
     if (!surface) return std::nullopt;
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32 || surface->pitch != surface->w * 4) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (surface->format->format != SDL_PIXELFORMAT_BGRA32 || surface->pitch != surface->w * 4) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_BGRA32, 0);
         SDL_FreeSurface(surface);
         surface = converted;
         if (!surface) return std::nullopt;
@@ -30,32 +30,20 @@ std::optional<Pixels> pixelsOf(SDL_Surface* surface) {
     Pixels p;
     p.width = surface->w;
     p.height = surface->h;
-    p.rgba = static_cast<uint8_t*>(surface->pixels);
+    p.bgra = static_cast<uint8_t*>(surface->pixels);
     p.storage = std::shared_ptr<void>(surface, [](void* s) { SDL_FreeSurface(static_cast<SDL_Surface*>(s)); });
     return p;
 }
 
 class SdlPictures : public PictureDecoder {
 public:
-    SdlPictures() { IMG_Init(IMG_INIT_PNG); }  // once, before any worker decodes
-
     std::optional<PictureSize> inspect(std::string_view bytes) const override {
         std::optional<PngHeader> header = readPngHeader(bytes);
         if (!header) return std::nullopt;
         return PictureSize{header->width, header->height};
     }
 
-    std::optional<Pixels> decode(std::string_view bytes) const override {
-        if (!readPngHeader(bytes)) return std::nullopt;  // never a huge one
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-        std::optional<Pixels> pixels = pixelsOf(rw ? IMG_Load_RW(rw, 1) : nullptr);
-        if (pixels) pixels->survey();
-        return pixels;
-    }
-
-    // SDL keeps an error message for each thread that failed something, and
-    // frees it itself only for threads it made.
-    void threadEnds() const override { SDL_TLSCleanup(); }
+    std::optional<Pixels> decode(std::string_view bytes) const override { return decodePng(bytes); }
 };
 
 class SdlFonts : public FontEngine {
@@ -95,15 +83,15 @@ FontEngine& platformFonts() {
 }
 
 RefPtr<Texture> textureFromSurface(std::string name, SDL_Surface* surface) {
-    SDL_Surface* copy = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    SDL_Surface* copy = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_BGRA32, 0) : nullptr;
     std::optional<Pixels> pixels = pixelsOf(copy);
     if (!pixels) return nullptr;
     return make<Texture>(std::move(name), std::move(*pixels));
 }
 
 SDL_Surface* surfaceOver(const Pixels& pixels) {
-    return SDL_CreateRGBSurfaceWithFormatFrom(pixels.rgba, pixels.width, pixels.height, 32, pixels.width * 4,
-                                              SDL_PIXELFORMAT_RGBA32);
+    return SDL_CreateRGBSurfaceWithFormatFrom(pixels.bgra, pixels.width, pixels.height, 32, pixels.width * 4,
+                                              SDL_PIXELFORMAT_BGRA32);
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
-// The SDL side of the platform: pictures through SDL_image, fonts through
-// SDL_ttf, and the conversions the drawing code needs.
+// The SDL side of the platform: pictures (PNG, see PngDecode.h), fonts
+// through SDL_ttf, and the conversions the drawing code needs.
 #include <string>
 
 #include "engine/base/Ref.h"

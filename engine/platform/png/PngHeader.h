@@ -25,6 +25,9 @@ constexpr int64_t kMaxPicturePixels = int64_t(4096) * 4096;
 
 struct PngHeader {
     int width = 0, height = 0;
+    int depth = 0, colourType = 0;  // bits a sample; 0 grey, 2 RGB, 3 palette, 4 grey and alpha, 6 RGBA
+    bool interlaced = false;
+    bool transparency = false;  // a tRNS chunk before the image data
 };
 
 inline std::optional<PngHeader> readPngHeader(std::string_view png) {
@@ -64,11 +67,16 @@ inline std::optional<PngHeader> readPngHeader(std::string_view png) {
             if (!depthFits || u8(at + 18) != 0 || u8(at + 19) != 0 || u8(at + 20) > 1) return std::nullopt;
             header.width = int(w);
             header.height = int(h);
+            header.depth = depth;
+            header.colourType = colourType;
+            header.interlaced = u8(at + 20) == 1;
         } else if (imageData) {
             if (colourType == 3 && !palette) return std::nullopt;
             inImageData = imageDataSeen = true;
         } else if (type == "PLTE") {
             palette = true;
+        } else if (type == "tRNS") {
+            header.transparency = true;
         } else if (type == "IHDR" || type == "IEND" || critical) {
             return std::nullopt;  // out of place, or a critical chunk no decoder knows
         }
