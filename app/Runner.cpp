@@ -177,6 +177,7 @@ int Runner::start() {
     rng().seed(options_.seed);
     platform_.install(options_.window, options_.clockSeconds);
     if (!options_.assets.empty()) setAssetRoot(options_.assets);
+    d.textures().setDecodeAhead(options_.decodeAhead);
     d.settings().open(options_.settingsFile);
 
     if (!options_.startClass.empty()) {

@@ -26,6 +26,7 @@ struct RunnerOptions {
     std::string startClass;        // empty: the title screen
     bool logToStderr = true;
     bool exactBoxes = false;  // tree boxes to the float's last digit, not whole pixels
+    bool decodeAhead = false;  // pictures decode on workers as the desktop's do
 };
 
 // Parses "WxH", "HH:MM:SS"; false when malformed.

@@ -102,8 +102,6 @@ struct Desktop {
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
     Renderer* renderer = new Renderer(sdl);
 
-    Desktop() { director().textures().setDecodeAhead(true); }
-
     ~Desktop() {
         delete renderer;
         SDL_DestroyRenderer(sdl);
@@ -144,11 +142,13 @@ struct Desktop {
 // Decoded bytes of every picture alive, shown or waiting in an action.
 double decodedMegabytes() { return double(director().textures().liveBytes()) / 1048576.0; }
 
+// Started as the desktop starts, decoding pictures ahead.
 RunnerOptions quiet(const std::string& start) {
     RunnerOptions o;
     o.assets = TENDRO_ASSET_DIR;
     o.logToStderr = false;
     o.startClass = start;
+    o.decodeAhead = true;
     return o;
 }
 
@@ -156,8 +156,8 @@ RunnerOptions quiet(const std::string& start) {
 // decoded megabytes of its pictures.
 int memory(const std::string& screen) {
     Runner runner(quiet(screen), [](const std::string&) {});
-    Desktop desktop;
     if (runner.start() != 0) return 1;
+    Desktop desktop;
     for (int i = 0; i < 3; ++i) desktop.frame();
     std::printf("%.3f %.3f\n", residentMegabytes(), decodedMegabytes());
     return 0;

@@ -3,6 +3,7 @@
 #include <libdeflate.h>
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdlib>
 #include <cstring>
@@ -16,12 +17,13 @@ namespace engine {
 
 namespace {
 
-// Pixels whose every byte the decoder writes: no zeroing first.
-Pixels blankPixels(int width, int height) {
+// Pixels whose every byte the decoder writes: no zeroing first. The buffer
+// may be longer than the pixels.
+Pixels blankPixels(int width, int height, size_t bufferBytes = 0) {
     Pixels p;
     p.width = width;
     p.height = height;
-    std::shared_ptr<uint8_t[]> buffer(new uint8_t[p.bytes()]);
+    std::shared_ptr<uint8_t[]> buffer(new uint8_t[std::max(bufferBytes, p.bytes())]);
     p.bgra = buffer.get();
     p.storage = std::move(buffer);
     return p;
@@ -82,38 +84,46 @@ bool unfilter(int type, uint8_t* row, const uint8_t* prior, size_t length, size_
     }
 }
 
+// Inflated into the pixels' own buffer, at its end, and spread forward into
+// place row by row, so a picture needs no second buffer of its size. A row
+// written never reaches the next row's filtered bytes, and the next row is
+// unfiltered before this one is overwritten, since unfiltering reads it.
 std::optional<Pixels> decodeQuickly(std::string_view png, const PngHeader& header) {
     const size_t bpp = header.colourType == 6 ? 4 : 3;
-    const size_t width = size_t(header.width), height = size_t(header.height), stride = width * bpp;
+    const size_t width = size_t(header.width), height = size_t(header.height);
+    const size_t in = width * bpp + 1, out = width * 4;  // a row's bytes, filter type first
+    const size_t filtered = height * in;
+    Pixels pixels = blankPixels(header.width, header.height, filtered);
+    const size_t buffer = std::max(filtered, pixels.bytes());
+    uint8_t* raw = pixels.bgra + buffer - filtered;
     std::string compressed = imageData(png);
-    std::vector<uint8_t> raw(height * (stride + 1));
     static thread_local Decompressor inflater;
-    size_t in = 0, out = 0;
+    size_t read = 0, written = 0;
     if (!inflater.d ||
-        libdeflate_zlib_decompress_ex(inflater.d, compressed.data(), compressed.size(), raw.data(), raw.size(), &in,
-                                      &out) != LIBDEFLATE_SUCCESS ||
-        in != compressed.size() || out != raw.size())
+        libdeflate_zlib_decompress_ex(inflater.d, compressed.data(), compressed.size(), raw, filtered, &read,
+                                      &written) != LIBDEFLATE_SUCCESS ||
+        read != compressed.size() || written != filtered)
         return std::nullopt;
-    Pixels pixels = blankPixels(header.width, header.height);
-    const std::vector<uint8_t> zeros(stride);
+    const std::vector<uint8_t> zeros(in);
+    auto unfilterRow = [&](size_t y) {
+        uint8_t* row = raw + y * in;
+        return unfilter(row[0], row + 1, y == 0 ? zeros.data() + 1 : row + 1 - in, in - 1, bpp);
+    };
+    if (!unfilterRow(0)) return std::nullopt;
     for (size_t y = 0; y < height; ++y) {
-        uint8_t* row = raw.data() + y * (stride + 1) + 1;
-        const uint8_t* prior = y == 0 ? zeros.data() : row - (stride + 1);
-        if (!unfilter(row[-1], row, prior, stride, bpp)) return std::nullopt;
-        uint8_t* to = pixels.bgra + y * width * 4;
+        if (y + 1 < height && !unfilterRow(y + 1)) return std::nullopt;
+        const uint8_t* from = raw + y * in + 1;
+        uint8_t* to = pixels.bgra + y * out;
+        // Each pixel read whole before it is written: the two may overlap.
         if (bpp == 4) {
-            for (size_t x = 0; x < width; ++x, to += 4, row += 4) {
-                to[0] = row[2];
-                to[1] = row[1];
-                to[2] = row[0];
-                to[3] = row[3];
+            for (size_t x = 0; x < width; ++x, to += 4, from += 4) {
+                uint8_t r = from[0], g = from[1], b = from[2], a = from[3];
+                to[0] = b, to[1] = g, to[2] = r, to[3] = a;
             }
         } else {
-            for (size_t x = 0; x < width; ++x, to += 4, row += 3) {
-                to[0] = row[2];
-                to[1] = row[1];
-                to[2] = row[0];
-                to[3] = 255;
+            for (size_t x = 0; x < width; ++x, to += 4, from += 3) {
+                uint8_t r = from[0], g = from[1], b = from[2];
+                to[0] = b, to[1] = g, to[2] = r, to[3] = 255;
             }
         }
     }
