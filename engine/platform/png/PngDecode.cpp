@@ -34,14 +34,17 @@ uint32_t be32(std::string_view s, size_t at) {
     return b(0) << 24 | b(1) << 16 | b(2) << 8 | b(3);
 }
 
-// The image data's chunks joined; readPngHeader has checked them.
+// The first run of image data chunks joined, as decoders read them;
+// readPngHeader has checked them.
 std::string imageData(std::string_view png) {
     std::string data;
+    bool seen = false;
     for (size_t at = 8; at + 12 <= png.size();) {
         uint32_t length = be32(png, at);
         bool idat = png.substr(at + 4, 4) == "IDAT";
         if (idat) data.append(png.substr(at + 8, length));
-        else if (!data.empty()) break;
+        else if (seen) break;
+        seen = seen || idat;
         at += 12 + size_t(length);
     }
     return data;

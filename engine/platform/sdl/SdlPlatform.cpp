@@ -3,9 +3,6 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <cstring>
-#include <mutex>
-
 #include "engine/base/Log.h"
 #include "engine/platform/png/PngDecode.h"
 #include "engine/platform/png/PngHeader.h"
