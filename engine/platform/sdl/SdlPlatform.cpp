@@ -11,27 +11,6 @@ namespace engine {
 
 namespace {
 
-// Pixels that live in a surface in their order: no copy.
-std::optional<Pixels> pixelsOf(SDL_Surface* surface) {
-    if (!surface) return std::nullopt;
-    if (surface->format->format != SDL_PIXELFORMAT_BGRA32 || surface->pitch != surface->w * 4) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_BGRA32, 0);
-        SDL_FreeSurface(surface);
-        surface = converted;
-        if (!surface) return std::nullopt;
-        if (surface->pitch != surface->w * 4) {
-            SDL_FreeSurface(surface);
-            return std::nullopt;
-        }
-    }
-    Pixels p;
-    p.width = surface->w;
-    p.height = surface->h;
-    p.bgra = static_cast<uint8_t*>(surface->pixels);
-    p.storage = std::shared_ptr<void>(surface, [](void* s) { SDL_FreeSurface(static_cast<SDL_Surface*>(s)); });
-    return p;
-}
-
 class SdlPictures : public PictureDecoder {
 public:
     std::optional<PictureSize> inspect(std::string_view bytes) const override {
@@ -80,10 +59,19 @@ FontEngine& platformFonts() {
 }
 
 RefPtr<Texture> textureFromSurface(std::string name, SDL_Surface* surface) {
+    // The copy is in the pixels' order, and the texture keeps it: no second copy.
     SDL_Surface* copy = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_BGRA32, 0) : nullptr;
-    std::optional<Pixels> pixels = pixelsOf(copy);
-    if (!pixels) return nullptr;
-    return make<Texture>(std::move(name), std::move(*pixels));
+    if (!copy) return nullptr;
+    if (copy->pitch != copy->w * 4) {
+        SDL_FreeSurface(copy);
+        return nullptr;
+    }
+    Pixels p;
+    p.width = copy->w;
+    p.height = copy->h;
+    p.bgra = static_cast<uint8_t*>(copy->pixels);
+    p.storage = std::shared_ptr<void>(copy, [](void* s) { SDL_FreeSurface(static_cast<SDL_Surface*>(s)); });
+    return make<Texture>(std::move(name), std::move(p));
 }
 
 SDL_Surface* surfaceOver(const Pixels& pixels) {
