@@ -21,6 +21,7 @@ class Texture;
 
 struct Rgba8 {
     uint8_t r = 255, g = 255, b = 255, a = 255;
+    bool operator==(const Rgba8&) const = default;
 };
 
 struct PaintVertex {

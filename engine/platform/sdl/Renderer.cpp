@@ -24,11 +24,11 @@ std::vector<Renderer*>& liveRenderers() {
     return *v;
 }
 
-SDL_Vertex vertex(Vec2 p, float u, float v, SDL_Color c) {
+SDL_Vertex toSdl(const PaintVertex& v) {
     SDL_Vertex out;
-    out.position = {p.x, p.y};
-    out.color = c;
-    out.tex_coord = {u, v};
+    out.position = {v.at.x, v.at.y};
+    out.color = {v.color.r, v.color.g, v.color.b, v.color.a};
+    out.tex_coord = {v.u, v.v};
     return out;
 }
 
@@ -327,14 +327,6 @@ int particleBlendMode(int source, int destination) {
     return SDL_BLENDMODE_BLEND;
 }
 
-void Renderer::addVertex(const PaintVertex& v) {
-    SDL_Vertex out;
-    out.position = {v.at.x, v.at.y};
-    out.color = {v.color.r, v.color.g, v.color.b, v.color.a};
-    out.tex_coord = {v.u, v.v};
-    vertices_.push_back(out);
-}
-
 void Renderer::quads(Texture* texture, const PaintVertex* corners, int quadCount, BlendFactors blend) {
     SDL_Texture* tex = texture ? textureFor(*texture) : whiteTexture();
     auto mode = SDL_BlendMode(particleBlendMode(blend.source, blend.destination));
@@ -356,10 +348,8 @@ bool Renderer::fillUniform(const Texture& texture, const PaintVertex* corners, i
     const uint8_t* colour = texture.uniformColour();
     if (!colour) return false;
     const PaintVertex& a = corners[0];
-    for (int k = 1; k < 4; ++k) {
-        const Rgba8& c = corners[k].color;
-        if (c.r != a.color.r || c.g != a.color.g || c.b != a.color.b || c.a != a.color.a) return false;
-    }
+    for (int k = 1; k < 4; ++k)
+        if (corners[k].color != a.color) return false;
     auto same = [](float p, float q) { return std::fabs(p - q) < 1e-3f; };
     const PaintVertex &b = corners[1], &c = corners[2], &d = corners[3];
     bool upright = (same(a.at.y, b.at.y) && same(b.at.x, c.at.x) && same(c.at.y, d.at.y) && same(d.at.x, a.at.x)) ||
@@ -382,10 +372,7 @@ void Renderer::drawQuads(SDL_Texture* tex, const PaintVertex* corners, int quadC
     indices_.clear();
     for (int q = 0; q < quadCount; ++q) {
         SDL_Vertex v[4], out[5];
-        for (int k = 0; k < 4; ++k) {
-            const PaintVertex& c = corners[q * 4 + k];
-            v[k] = vertex(c.at, c.u, c.v, SDL_Color{c.color.r, c.color.g, c.color.b, c.color.a});
-        }
+        for (int k = 0; k < 4; ++k) v[k] = toSdl(corners[q * 4 + k]);
         int indices[12];
         int n = quadTriangles(v, out, indices, int(vertices_.size()));
         vertices_.insert(vertices_.end(), out, out + (n == 6 ? 4 : 5));
@@ -401,7 +388,7 @@ void Renderer::triangles(const PaintVertex* vertices, int count, const int* indi
     SDL_Texture* tex = whiteTexture();
     if (!tex || count <= 0) return;
     vertices_.clear();
-    for (int i = 0; i < count; ++i) addVertex(vertices[i]);
+    for (int i = 0; i < count; ++i) vertices_.push_back(toSdl(vertices[i]));
     SDL_RenderGeometry(sdl_, tex, vertices_.data(), count, indices, indexCount);
 }
 
@@ -411,7 +398,7 @@ void Renderer::mesh(Texture& texture, const PaintVertex* vertices, int columns, 
     if (!tex) return;
     vertices_.clear();
     indices_.clear();
-    for (int i = 0; i < (columns + 1) * (rows + 1); ++i) addVertex(vertices[i]);
+    for (int i = 0; i < (columns + 1) * (rows + 1); ++i) vertices_.push_back(toSdl(vertices[i]));
     for (int j = 0; j < rows; ++j) {
         for (int i = 0; i < columns; ++i) {
             int p = j * (columns + 1) + i, q = p + 1, r = q + columns + 1, s = p + columns + 1;
@@ -437,8 +424,7 @@ bool Renderer::meshBySoftware(Texture& texture, const PaintVertex* v, int column
         if (i < columns && (at(i + 1, 0).at.x - at(i, 0).at.x) * direction <= 0) return false;
         for (int j = 0; j <= rows; ++j) {
             const PaintVertex& p = at(i, j);
-            if (std::fabs(p.at.x - at(i, 0).at.x) > 1e-3f || p.u != at(i, 0).u || p.v != at(0, j).v ||
-                p.color.r != colour.r || p.color.g != colour.g || p.color.b != colour.b || p.color.a != colour.a)
+            if (std::fabs(p.at.x - at(i, 0).at.x) > 1e-3f || p.u != at(i, 0).u || p.v != at(0, j).v || p.color != colour)
                 return false;
             minY = std::min(minY, p.at.y);
             maxY = std::max(maxY, p.at.y);

@@ -78,7 +78,6 @@ private:
     SDL_Texture* fadeTarget(Size output);
     void forget(Texture* texture) { uploaded_.erase(texture); }
     void sweepLabels();
-    void addVertex(const PaintVertex& v);
     void uploadInDecodeOrder(Node* root);
     bool fillUniform(const Texture& texture, const PaintVertex* corners, int blendMode);
     bool meshBySoftware(Texture& texture, const PaintVertex* vertices, int columns, int rows);
