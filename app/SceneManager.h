@@ -32,7 +32,7 @@ public:
     static engine::RefPtr<engine::Scene> createScene(const std::string& className);
     // The screen the launch runs first ("MainMenu" unless the runner says otherwise).
     static std::string firstScreen;
-
-private:
+    // The operation of the class by its name, for a list of screens named at
+    // run time (the switch benchmark); the game calls the operations above.
     static void switchTo(const char* className);
 };

@@ -56,30 +56,6 @@ const Step kStory[] = {
     {"Fish_Catch", "Baby_Sleeping_Screen"},
 };
 
-using Operation = void (*)();
-Operation operationFor(const std::string& screen) {
-    static const std::pair<const char*, Operation> table[] = {
-        {"MainMenu", &SceneManager::OnMainMenu},
-        {"TakeMom_Screen", &SceneManager::OnTakeMom_Screen},
-        {"Ambulance_Hospital", &SceneManager::OnAmbulance_Hospital},
-        {"Basic_Hospital_Screen", &SceneManager::OnBasic_Hospital_Screen},
-        {"EarScreen", &SceneManager::OnEarScreen},
-        {"MouthScreen", &SceneManager::OnMouthScreen},
-        {"EyeScreen", &SceneManager::OnEyeScreen},
-        {"Baby_Drink_Screen", &SceneManager::OnBaby_Drink_Screen},
-        {"Baby_Drink_Making_Screen_Juice", &SceneManager::OnBaby_Drink_Making_Screen_Juice},
-        {"Baby_Drink_Making_Screen_Milk", &SceneManager::OnBaby_Drink_Making_Screen_Milk},
-        {"Baby_Drink_Making_Screen_Syrup", &SceneManager::OnBaby_Drink_Making_Screen_Syrup},
-        {"Playing_Screen", &SceneManager::OnPlaying_Screen},
-        {"Baby_Sleeping_Screen", &SceneManager::OnBaby_Sleeping_Screen},
-        {"Fish_Catch", &SceneManager::OnFish_Catch},
-    };
-    for (const auto& [name, op] : table)
-        if (screen == name) return op;
-    std::fprintf(stderr, "switch_bench: no screen %s\n", screen.c_str());
-    std::exit(2);
-}
-
 double millisSince(std::chrono::steady_clock::time_point t) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
 }
@@ -112,9 +88,13 @@ struct Desktop {
         renderer->drawFrame();
         SDL_RenderFlush(sdl);
     }
-    void switchTo(const std::string& screen) {
+    void switchTo(const char* screen) {
+        if (SceneManager::lookup(screen) != SceneManager::Lookup::Built) {
+            std::fprintf(stderr, "switch_bench: no screen %s\n", screen);
+            std::exit(2);
+        }
         Director::CallbackScope scope;
-        operationFor(screen)();
+        SceneManager::switchTo(screen);
     }
     // The request, then its first frame, in milliseconds: the set-up, the
     // first update and the first draw.
@@ -122,7 +102,7 @@ struct Desktop {
         double build, update, draw;
         double total() const { return build + update + draw; }
     };
-    Parts timedSwitch(const std::string& screen) {
+    Parts timedSwitch(const char* screen) {
         auto t = std::chrono::steady_clock::now();
         switchTo(screen);
         double build = millisSince(t);
