@@ -120,10 +120,6 @@ const Sprite* findIn(const Node* n, const std::string& picture, int& left) {
     return nullptr;
 }
 
-}  // namespace
-
-namespace {
-
 // A whole number from lo to hi that is all of text; from_chars reports an
 // overflow instead of leaving it undefined, as sscanf's %d would.
 bool wholeIn(std::string_view text, int lo, int hi, int& out) {
