@@ -101,7 +101,6 @@ private:
     void trolleyOut(double seconds);
     void toolHint(engine::Vec2 first, engine::Vec2 second, engine::Vec2 third, double leg);
     void blinkIndicator(double frameSeconds);
-    void stopHint();
     void pourSyrup();
     void takeSpoon();
     // What a tool does once its tip zone (the thermometer: its own box) meets the target.

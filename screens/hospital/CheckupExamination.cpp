@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "app/Globals.h"
+#include "screens/common/HintHand.h"
 #include "screens/hospital/Basic_Hospital_Screen.h"
 #include "screens/hospital/CheckupLayout.h"
 
@@ -186,11 +187,6 @@ void Basic_Hospital_Screen::blinkIndicator(double frameSeconds) {
         RepeatForever::create(Sequence::create({Show::create(), frames(kIndicatorFrames, frameSeconds)})));
 }
 
-void Basic_Hospital_Screen::stopHint() {
-    handHint->stopAllActions();
-    handHint->setVisible(false);
-}
-
 void Basic_Hospital_Screen::HandMoveCall() {
     const Step now = stepIndex;
     switch (now) {
@@ -231,12 +227,7 @@ void Basic_Hospital_Screen::Indicator_Call() {
         const double leg = k == 5 ? 0.3 : 0.6;
         indicator->stopAllActions();
         indicator->setPosition(target);
-        const Vec2 s = stethoscope->getPosition();
-        handHint->stopAllActions();
-        handHint->setVisible(true);
-        handHint->setPosition(s);
-        handHint->runAction(RepeatForever::create(
-            Sequence::create({Show::create(), MoveTo::create(leg, target), MoveTo::create(leg, s)})));
+        hint::drag(handHint, stethoscope->getPosition(), target, leg, true);
         blinkIndicator(0.15);
         if (k == 5)  // refreshed every 2.0 s until the last point is touched
             runAction(Sequence::create({DelayTime::create(2.0), call(&Basic_Hospital_Screen::Indicator_Call)}));
@@ -282,7 +273,7 @@ bool Basic_Hospital_Screen::toolTap() {
         Sprite* icon = this->*t.icon;
         if (!(icon->isVisible() && stepIndex == t.step && icon->getBoundingBox().containsPoint(trolleyTouchPoint)))
             continue;
-        stopHint();
+        hint::stop(handHint);
         icon->setVisible(false);
         (this->*t.tool)->setVisible(true);
         setStep(t.next);
@@ -317,7 +308,7 @@ bool Basic_Hospital_Screen::toolTap() {
 // The bottle pours three rounds onto the spoon; the spoon's hint follows.
 void Basic_Hospital_Screen::pourSyrup() {
     setStep(Step::SyrupPoured);
-    stopHint();
+    hint::stop(handHint);
     syrupBottle->setTag(2);
     TouchEnable(false);
     CallSound(kTapClick);
@@ -377,7 +368,7 @@ void Basic_Hospital_Screen::onTouchesMoved(const Touches& touches, Event*) {
 void Basic_Hospital_Screen::stethoscopeOnPoint() {
     const int k = stethoscopePoint;
     if (k < 1 || k > 5) return;
-    stopHint();
+    hint::stop(handHint);
     const double d = k == 1 ? 0.45 : 0.6;
     stethoscopeLight->runAction(Sequence::create({Hide::create(), DelayTime::create(d), Show::create(),
                                                   DelayTime::create(d), Hide::create(), DelayTime::create(d),
@@ -393,7 +384,7 @@ void Basic_Hospital_Screen::stethoscopeOnPoint() {
 void Basic_Hospital_Screen::thermometerInMouth() {
     TouchEnable(false);
     setStep(Step::Reading);
-    stopHint();
+    hint::stop(handHint);
     indicator->stopAllActions();
     indicator->setVisible(false);
     indicator->setPosition(kIndicatorParked);
@@ -421,7 +412,7 @@ void Basic_Hospital_Screen::thermometerInMouth() {
 // The first point moves the target on to the second; the second ends the mirror.
 void Basic_Hospital_Screen::mirrorOnPoint() {
     const bool first = stepIndex == Step::MirrorFirstPoint;
-    stopHint();
+    hint::stop(handHint);
     indicator->stopAllActions();
     indicator->setVisible(false);
     indicator->setPosition(first ? kMirrorTargets[1] : kIndicatorParked);
@@ -444,7 +435,7 @@ void Basic_Hospital_Screen::maskOnFace() {
                                                 CallPartical(GetPositionMin(kBurstP), kExplosion);
                                             }),
                                             call(&Basic_Hospital_Screen::Complete_Task)}));
-    stopHint();
+    hint::stop(handHint);
     indicator->stopAllActions();
     indicator->setVisible(false);
     oxygenMask->setPosition(kMaskOnFace);
@@ -456,7 +447,7 @@ void Basic_Hospital_Screen::spoonAtLips() {
     lips->setTexture(kLipsOpen);
     setStep(Step::Drinking);
     TouchEnable(false);
-    stopHint();
+    hint::stop(handHint);
     spoon->setPosition(kSpoonAtLips);
     spoonSyrup->runAction(Sequence::create({DelayTime::create(0.3), CallSoundAction("drink_syrup.mp3")}));
     spoonSyrup->runAction(Sequence::create(

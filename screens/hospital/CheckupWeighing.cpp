@@ -2,6 +2,7 @@
 // steps onto it when tapped while the read-out counts up, and leaves it on
 // the second tap, when the baby takes her place on the bed.
 #include "engine/base/Random.h"
+#include "screens/common/HintHand.h"
 #include "screens/hospital/Basic_Hospital_Screen.h"
 #include "screens/hospital/CheckupLayout.h"
 
@@ -80,11 +81,8 @@ void Basic_Hospital_Screen::weighingHint() {
     const bool first = stepIndex == Step::WeighingScene;
     setStep(first ? Step::OntoTheScale : Step::OffTheScale);
     const double leg = first ? 0.35 : 0.25;
-    weighingHand->stopAllActions();
-    weighingHand->setVisible(true);
-    weighingHand->setPosition(GetPositionMin(first ? kFirstWeighingHintP : kSecondWeighingHintP));
-    weighingHand->runAction(RepeatForever::create(
-        Sequence::create({Show::create(), ScaleTo::create(leg, 0.9f * minScale), ScaleTo::create(leg, minScale)})));
+    hint::tap(weighingHand, GetPositionMin(first ? kFirstWeighingHintP : kSecondWeighingHintP), minScale,
+              0.9f * minScale, leg, true);
 }
 
 // Steps 101 and 102 take only the girl.
@@ -93,8 +91,7 @@ void Basic_Hospital_Screen::weighingTouch(Vec2 inLayer) {
     if (!girl->getBoundingBox().containsPoint(frameTouchPoint)) return;
     if (stepIndex == Step::OntoTheScale) {
         CallSound(kTapClick);
-        weighingHand->stopAllActions();
-        weighingHand->setVisible(false);
+        hint::stop(weighingHand);
         girl->setPosition(kGirlOnScale);
         weightCounter = 6;
         schedule(&Basic_Hospital_Screen::Weight_Call, 1.0);
@@ -102,8 +99,7 @@ void Basic_Hospital_Screen::weighingTouch(Vec2 inLayer) {
     }
     // The scale leaves and the baby takes her place.
     weighingFrame->runAction(MoveTo::create(1.0, GetPositionMin(kWeighingFrameGoneP)));
-    weighingHand->stopAllActions();
-    weighingHand->setVisible(false);
+    hint::stop(weighingHand);
     CallSound(kTapClick);
     girl->stopAllActions();
     girl->setVisible(false);

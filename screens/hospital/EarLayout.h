@@ -10,7 +10,7 @@ using engine::Vec2;
 // Design points placed by C (compressed) end in C; places in a parent's own
 // space are bare.
 inline constexpr float kSmallEar = 0.158f;
-inline constexpr Vec2 kLeftEarSmall{116, 174};
+inline constexpr Vec2 kLeftEarSmall{116, 174}, kRightEarSmall{478, 174};
 inline constexpr float kHolderScale = 0.6f;
 inline constexpr Vec2 kDropStart{193, 15};
 inline constexpr Vec2 kPanelC{568, 265};  // the ear inside and the wire panel

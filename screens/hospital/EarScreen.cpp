@@ -17,7 +17,6 @@ constexpr Vec2 kFaceCentre{297, 267};
 constexpr Vec2 kBody{297, 260};
 constexpr Vec2 kLeftPupil{215, 186}, kRightPupil{370, 186};
 constexpr Vec2 kLip{304, 107};
-constexpr Vec2 kRightEarSmall{478, 174};
 constexpr Vec2 kEarRim{149, 236};
 
 // Left ear's children.

@@ -14,8 +14,7 @@ using namespace ear;
 
 namespace {
 
-constexpr Vec2 kLeftEarZoomed{141, 237};
-constexpr Vec2 kRightEarSmall{478, 174}, kRightEarZoomed{450, 237};
+constexpr Vec2 kLeftEarZoomed{141, 237}, kRightEarZoomed{450, 237};
 
 constexpr Vec2 kHolderAInC{995, 110}, kHolderBInC{1005, 220};
 constexpr Vec2 kHolderAAsideC{830, 110}, kHolderBAsideC{845, 245};

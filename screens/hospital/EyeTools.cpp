@@ -153,7 +153,6 @@ void EyeScreen::MoveLaser(Vec2 p, Vec2 g) {
 }
 
 void EyeScreen::EyeMoment_Call() {
-    for (Eye& e : eyes) e.pupil->setPosition(kPupilHome);
     const int x = int(gazePoint.x), y = int(gazePoint.y);
     const float px = band(kGazeX, x, kPupilHome.x);
     const float py = band(kGazeY, y, kGazeYBelow);

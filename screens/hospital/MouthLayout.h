@@ -4,7 +4,6 @@
 // layer, plain points in the mouth plate's own space (its centre (394, 237)
 // falls on C(596, 273)).
 #include "engine/base/Geometry.h"
-#include "engine/scene/Sprite.h"
 #include "screens/hospital/MouthScreen.h"
 
 namespace mouth {
@@ -113,13 +112,5 @@ inline constexpr double kSlide = 0.85, kQuickSlide = 0.65;
 inline constexpr uint8_t kFoamFull = 220, kRinsed = 9, kDirtLeft = 10;
 
 enum Tag { kTagStart = 1, kTagSecond = 2, kTagThird = 3 };
-
-inline engine::Sprite* zoneSprite(engine::Node* parent, Vec2 at) {
-    engine::Sprite* zone = parent->addChild(engine::Sprite::create("Ear_Screen_girl_face_eye.png"));
-    zone->setPosition(at);
-    zone->setOpacity(0);
-    zone->setColor({0, 0, 0});
-    return zone;
-}
 
 }  // namespace mouth

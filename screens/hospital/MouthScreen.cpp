@@ -193,9 +193,14 @@ void MouthScreen::buildTools() {
                                 .scaleY = minScale,
                                 .name = "handHint"});
 
-    dishZone = zoneSprite(mouthPlate, kDishZone);
-    dishZone->setName("dishZone");
-    dishZone->setScale(2.5f, 4);
-    tipZone = zoneSprite(mouthPlate, kParked);
-    tipZone->setName("tipZone");
+    // The invisible zones of the tool drags, coloured black.
+    dishZone = addSprite(mouthPlate, {.picture = "Ear_Screen_girl_face_eye.png",
+                                      .at = kDishZone,
+                                      .scaleX = 2.5f,
+                                      .scaleY = 4,
+                                      .name = "dishZone",
+                                      .opacity = 0});
+    tipZone = addSprite(mouthPlate,
+                        {.picture = "Ear_Screen_girl_face_eye.png", .at = kParked, .name = "tipZone", .opacity = 0});
+    for (Sprite* zone : {dishZone, tipZone}) zone->setColor({0, 0, 0});
 }

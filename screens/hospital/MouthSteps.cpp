@@ -1,7 +1,6 @@
 // The mouth screen's steps: the germs tapped away, the jelly germs carried
 // into the dish, the toothpaste, the brushing, the rinsing and the wiping,
 // each tool sliding in when its step comes.
-#include <cstdio>
 #include <vector>
 
 #include "app/SceneManager.h"
@@ -300,7 +299,6 @@ void MouthScreen::PickJelly(int k) {
     lowerArm->runAction(
         Sequence::create({RotateBy::create(0.15, -5), RotateBy::create(0.15, 5), TouchEnableAction()}));
     tweezers->setPosition(GetPositionMinCompress(kJellyGerms[k].pickC));
-    hint::stop(handHint);
     heldJelly = k + 1;
     jelly->setTag(kTagSecond);
     CallSound("ClockSound.mp3");
@@ -365,9 +363,7 @@ void MouthScreen::TakeToothbrush() {
     upperFoam->setVisible(true);
     toothbrush->setRotation(45);
     pasteBlob->setVisible(false);
-    char picture[64];
-    std::snprintf(picture, sizeof picture, "toothbrush_%d_back.png", 1);
-    toothbrush->setTexture(picture);
+    toothbrush->setTexture("toothbrush_1_back.png");
     setStep(Step::UpperTeeth);
     CallSound("BtnSound.mp3");
     toothbrush->setTag(kTagSecond);

@@ -285,7 +285,6 @@ void Baby_Drink_Making_Screen_Milk::PourPowder(float bottleFill) {
 void Baby_Drink_Making_Screen_Milk::CallParticalToothFin(Vec2 position, const char* plist) {
     auto effect = ParticleSystem::create(plist);
     ParticleSystem* flour = effect.get();
-    flourParticle = flour;
     spoon->addChild(effect, 0);
     flour->setPosition(position);
     flour->setRotation(kFlourRotation);

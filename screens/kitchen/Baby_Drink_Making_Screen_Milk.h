@@ -48,5 +48,4 @@ private:
     engine::Sprite* arrow = nullptr;
     engine::Sprite* spoon = nullptr;
     engine::Sprite* spoonPowder = nullptr;
-    engine::WeakPtr<engine::ParticleSystem> flourParticle;  // null once it is gone
 };

@@ -40,7 +40,7 @@ inline constexpr Vec2 kEyeLowAt{28, 68}, kEyeHighAt{95, 82}, kBallAt{36, 68}, kS
 inline constexpr Color3 kTargetColour{255, 199, 78};
 
 inline constexpr int kBackdropZ = 72, kPopupZ = 72, kBackButtonZ = 71, kClockZ = 5, kParticleZ = 71;
-inline constexpr int kBannerZ = 990000, kDimZ = 550, kPanelZ = 551;
+inline constexpr int kDimZ = 550, kPanelZ = 551;
 inline constexpr double kSlideIn = 0.6, kClockSeconds = 100, kWatchSlide = 98;
 inline constexpr double kSwing = 1.1;
 
