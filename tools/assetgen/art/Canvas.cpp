@@ -1,24 +1,19 @@
 #include "tools/assetgen/art/Canvas.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
+#include "tools/assetgen/Manifest.h"
+
 namespace assetgen::art {
 namespace {
 
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
+using ::assetgen::detail::hexDigit;
 
 bool parseNumber(const std::string& s, double& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
+    return ::assetgen::detail::parseReal(s, out) && std::isfinite(out);
 }
 
 std::vector<std::string> splitOn(const std::string& s, const std::string& seps) {
