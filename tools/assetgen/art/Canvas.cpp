@@ -172,17 +172,6 @@ std::string Canvas::savePng(const std::string& path) {
     return s == CAIRO_STATUS_SUCCESS ? std::string() : std::string("cannot write PNG: ") + cairo_status_to_string(s);
 }
 
-Colour Canvas::pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
-    cairo_surface_flush(surface_);
-    const unsigned char* row = cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
-    uint32_t v;
-    std::copy_n(row + 4 * x, 4, reinterpret_cast<unsigned char*>(&v));
-    double a = ((v >> 24) & 0xff) / 255.0;
-    if (a == 0) return {0, 0, 0, 0};
-    return {((v >> 16) & 0xff) / 255.0 / a, ((v >> 8) & 0xff) / 255.0 / a, (v & 0xff) / 255.0 / a, a};
-}
-
 void Canvas::ellipse(double cx, double cy, double rx, double ry) {
     cairo_new_path(cr_);
     if (rx <= 0 || ry <= 0) return;
