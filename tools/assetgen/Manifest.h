@@ -111,17 +111,10 @@ inline std::string checkName(const std::string& name) {
     return {};
 }
 
-inline bool sameLayers(const std::vector<sound::Layer>& a, const std::vector<sound::Layer>& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (a[i].voice != b[i].voice || a[i].values != b[i].values) return false;
-    return true;
-}
-
 // Everything but the line number, to tell a repeated row from a conflicting one.
 inline bool sameAsset(const Row& a, const Row& b) {
     return a.kind == b.kind && a.width == b.width && a.height == b.height && a.shape == b.shape &&
-           a.r == b.r && a.g == b.g && a.b == b.b && a.seconds == b.seconds && sameLayers(a.layers, b.layers) &&
+           a.r == b.r && a.g == b.g && a.b == b.b && a.seconds == b.seconds && a.layers == b.layers &&
            a.preset == b.preset && a.texture == b.texture && a.embedded == b.embedded && a.source == b.source;
 }
 

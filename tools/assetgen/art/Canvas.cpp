@@ -1,24 +1,19 @@
 #include "tools/assetgen/art/Canvas.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
+#include "tools/assetgen/Manifest.h"
+
 namespace assetgen::art {
 namespace {
 
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
+using ::assetgen::detail::hexDigit;
 
 bool parseNumber(const std::string& s, double& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
+    return ::assetgen::detail::parseReal(s, out) && std::isfinite(out);
 }
 
 std::vector<std::string> splitOn(const std::string& s, const std::string& seps) {
@@ -175,17 +170,6 @@ std::string Canvas::savePng(const std::string& path) {
     cairo_surface_flush(surface_);
     cairo_status_t s = cairo_surface_write_to_png(surface_, path.c_str());
     return s == CAIRO_STATUS_SUCCESS ? std::string() : std::string("cannot write PNG: ") + cairo_status_to_string(s);
-}
-
-Colour Canvas::pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
-    cairo_surface_flush(surface_);
-    const unsigned char* row = cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
-    uint32_t v;
-    std::copy_n(row + 4 * x, 4, reinterpret_cast<unsigned char*>(&v));
-    double a = ((v >> 24) & 0xff) / 255.0;
-    if (a == 0) return {0, 0, 0, 0};
-    return {((v >> 16) & 0xff) / 255.0 / a, ((v >> 8) & 0xff) / 255.0 / a, (v & 0xff) / 255.0 / a, a};
 }
 
 void Canvas::ellipse(double cx, double cy, double rx, double ry) {

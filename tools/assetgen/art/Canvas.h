@@ -86,8 +86,6 @@ public:
     bool ok() const;
     // Writes the PNG; empty on success, else the reason.
     std::string savePng(const std::string& path);
-    // Straight (not premultiplied) RGBA of one pixel, for tests and checks.
-    Colour pixel(int x, int y) const;
 
     // Path builders (the current path is replaced).
     void ellipse(double cx, double cy, double rx, double ry);
@@ -97,8 +95,8 @@ public:
     void blob(const std::vector<Point>& pts);
     void polyline(const std::vector<Point>& pts);
 
-    // Fill the current path, then outline it (lw 0: no outline); the path is
-    // kept for a following call only when keep is set.
+    // Fill the current path, then outline it (lw 0: no outline), then clear
+    // the path. fill and stroke keep it, for a following call.
     void fillStroke(Colour fill, Colour line, double lw);
     void fill(Colour c);
     void stroke(Colour c, double lw);

@@ -26,6 +26,7 @@ namespace assetgen::sound {
 struct Layer {
     std::string voice;
     std::map<std::string, std::string> values;
+    bool operator==(const Layer&) const = default;
 };
 
 struct VoiceInfo {

@@ -1,11 +1,11 @@
 // The voices: tone, chirp, noise, pluck, vocal, say and tune.
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <numbers>
 
+#include "tools/assetgen/Manifest.h"
 #include "tools/assetgen/sound/Synth.h"
 
 namespace assetgen::sound {
@@ -15,10 +15,7 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kNyquist = kRate / 2.0;
 
-bool parseDouble(const std::string& s, double& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size();
-}
+using ::assetgen::detail::parseReal;
 
 }  // namespace
 
@@ -26,7 +23,7 @@ double Params::num(const std::string& key, double fallback) const {
     auto it = layer_.values.find(key);
     if (it == layer_.values.end()) return fallback;
     double v;
-    if (!parseDouble(it->second, v) || !std::isfinite(v)) {
+    if (!parseReal(it->second, v) || !std::isfinite(v)) {
         fail(key + "='" + it->second + "' is not a number");
         return fallback;
     }
@@ -51,7 +48,7 @@ std::vector<double> Params::list(const std::string& key) const {
         size_t comma = s.find(',', start);
         std::string part = s.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         double v;
-        if (!parseDouble(part, v) || !std::isfinite(v)) {
+        if (!parseReal(part, v) || !std::isfinite(v)) {
             fail(key + "='" + s + "' is not a list of numbers");
             return {};
         }
@@ -318,8 +315,8 @@ bool vowelFormants(const std::string& v, double (&f)[3]) {
     }
     size_t a = v.find(','), b = a == std::string::npos ? a : v.find(',', a + 1);
     if (b == std::string::npos) return false;
-    return parseDouble(v.substr(0, a), f[0]) && parseDouble(v.substr(a + 1, b - a - 1), f[1]) &&
-           parseDouble(v.substr(b + 1), f[2]);
+    return parseReal(v.substr(0, a), f[0]) && parseReal(v.substr(a + 1, b - a - 1), f[1]) &&
+           parseReal(v.substr(b + 1), f[2]);
 }
 
 Samples vocalVoice(const Params& p, const Context& cx) {
@@ -477,7 +474,7 @@ Samples tuneVoice(const Params& p, const Context& cx) {
         double beats = 1;
         if (size_t colon = tok.find(':'); colon != std::string::npos) {
             name = tok.substr(0, colon);
-            if (!parseDouble(tok.substr(colon + 1), beats) || !(beats > 0)) {
+            if (!parseReal(tok.substr(colon + 1), beats) || !(beats > 0)) {
                 p.fail("note '" + tok + "' has no length in beats after ':'");
                 return {};
             }

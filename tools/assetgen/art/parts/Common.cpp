@@ -76,8 +76,7 @@ ASSETGEN_PART(button, "symbol=back|next|play|star|apps|phone|cross|none fill: a 
 
 ASSETGEN_PART(hand, "tip=x,y dir=DEG size skin: a pointing hand whose fingertip is at tip, the arm away from it "
                     "(dir: the way the finger points, 0 up, clockwise)") {
-    std::vector<Point> tipAt = p.points("tip");
-    Point tip = tipAt.empty() ? Point{p.w * 0.3, p.h * 0.05} : tipAt.front();
+    Point tip = p.point("tip", {p.w * 0.3, p.h * 0.05});
     double dir = p.num("dir", -20);
     Colour skin = p.colour("skin", {1.0, 0.85, 0.72, 1});
     Colour line = Style::outline(skin);

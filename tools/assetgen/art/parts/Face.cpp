@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "tools/assetgen/art/Canvas.h"
+#include "tools/assetgen/art/parts/Kit.h"
 
 namespace assetgen::art {
 namespace {
@@ -12,10 +13,7 @@ namespace {
 const Colour kSkin{1.0, 0.84, 0.72, 1};
 const Colour kInk{0.30, 0.18, 0.14, 1};
 
-void strokeOnly(Canvas& c, Colour col, double lw) {
-    c.stroke(col, lw);
-    cairo_new_path(c.cr());
-}
+using kit::strokeOnly;
 
 }  // namespace
 

@@ -1,5 +1,5 @@
 #pragma once
-// Small drawing steps the mouth, food and kitchen parts share.
+// Small drawing steps the parts share.
 #include <cmath>
 
 #include "tools/assetgen/art/Canvas.h"
@@ -8,6 +8,12 @@ namespace assetgen::art::kit {
 
 // Fills the current path and outlines it in a darker tone of the fill.
 inline void shape(Canvas& c, Colour fill, double lw) { c.fillStroke(fill, Style::outline(fill), lw); }
+
+// Strokes the current path, then clears it.
+inline void strokeOnly(Canvas& c, Colour col, double lw) {
+    c.stroke(col, lw);
+    cairo_new_path(c.cr());
+}
 
 // A filled dot without outline.
 inline void dot(Canvas& c, double x, double y, double r, Colour fill) {

@@ -327,20 +327,7 @@ ASSETGEN_PART(babyhand, "skin sleeve=0..1: a small hand at the top of the box, i
 }
 
 ASSETGEN_PART(softshadow, "alpha: a soft shadow under something") {
-    double a = p.num("alpha", 0.35);
-    cairo_t* cr = c.cr();
-    cairo_save(cr);
-    cairo_translate(cr, p.w / 2, p.h / 2);
-    cairo_scale(cr, p.w / 2, p.h / 2);
-    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(g, 0, 0.3, 0.2, 0.15, a);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0.3, 0.2, 0.15, 0);
-    cairo_set_source(cr, g);
-    cairo_new_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-    cairo_restore(cr);
+    c.fillRadial(p.w / 2, p.h / 2, p.w / 2, p.h / 2, {0.3, 0.2, 0.15, 1}, p.num("alpha", 0.35));
 }
 
 // --- The panel and its badges -------------------------------------------------------------

@@ -6,16 +6,13 @@
 #include <cmath>
 
 #include "tools/assetgen/art/Canvas.h"
+#include "tools/assetgen/art/parts/Kit.h"
 
 namespace assetgen::art {
 namespace {
 
-[[maybe_unused]] void strokeOnly(Canvas& c, Colour col, double lw) {
-    c.stroke(col, lw);
-    cairo_new_path(c.cr());
-}
-
-void outlined(Canvas& c, Colour fill, double lw) { c.fillStroke(fill, Style::outline(fill), lw); }
+using kit::shape;
+using kit::strokeOnly;
 
 // A round glow: white in the middle, the colour from `inner` of the radius
 // out, fading to `edge` opacity at the rim.
@@ -54,17 +51,17 @@ ASSETGEN_PART(thermometer, "tip=left|right window=x,w reading body: a digital th
     // The metal tip.
     double tx0 = left ? lw : w - tipLen - 4, tx1 = left ? tipLen + 4 : w - lw;
     c.roundRect(tx0, cy - h * 0.15, tx1 - tx0, h * 0.3, h * 0.15);
-    outlined(c, {0.8, 0.82, 0.88, 1}, lw * 0.8);
+    shape(c, {0.8, 0.82, 0.88, 1}, lw * 0.8);
     c.roundRect(x0, lw / 2 + h * 0.04, x1 - x0, h - lw - h * 0.08, h * 0.4);
-    outlined(c, body, lw);
+    shape(c, body, lw);
     std::vector<double> win = p.list("window");
     double wx = win.size() == 2 ? win[0] : w * 0.35, ww = win.size() == 2 ? win[1] : w * 0.3;
     c.roundRect(wx, h * 0.22, ww, h * 0.56, h * 0.12);
-    outlined(c, p.colour("screen", {0.88, 1, 0.88, 1}), lw * 0.7);
+    shape(c, p.colour("screen", {0.88, 1, 0.88, 1}), lw * 0.7);
     // The button at the far end.
     double bx = left ? x1 - h * 0.55 : x0 + h * 0.55;
     c.ellipse(bx, cy, h * 0.2, h * 0.2);
-    outlined(c, shade(body, -0.2), lw * 0.6);
+    shape(c, shade(body, -0.2), lw * 0.6);
     std::string reading = p.str("reading", "");
     if (!reading.empty())
         c.text(reading, wx + ww / 2, h / 2, h * 0.46, p.colour("ink", {0.85, 0.1, 0.15, 1}));
@@ -87,7 +84,7 @@ ASSETGEN_PART(stethoscope, "chest=x,y r tube: a stethoscope: ear pieces at the t
         c.stroke({0.6, 0.62, 0.7, 1}, lw * 1.6);
         strokeOnly(c, {0.75, 0.78, 0.85, 1}, lw);
         c.ellipse(ex, h * 0.07, lw * 1.6, lw * 1.6);
-        outlined(c, {0.25, 0.25, 0.3, 1}, lw * 0.5);
+        shape(c, {0.25, 0.25, 0.3, 1}, lw * 0.5);
     }
     // The tube loops down and round to the chest piece.
     cairo_new_path(cr);
@@ -96,9 +93,9 @@ ASSETGEN_PART(stethoscope, "chest=x,y r tube: a stethoscope: ear pieces at the t
     c.stroke(Style::outline(tube), lw * 1.8);
     strokeOnly(c, tube, lw * 1.1);
     c.ellipse(cx, cy, r, r);
-    outlined(c, {0.78, 0.8, 0.86, 1}, lw);
+    shape(c, {0.78, 0.8, 0.86, 1}, lw);
     c.ellipse(cx, cy, r * 0.65, r * 0.65);
-    outlined(c, {0.92, 0.94, 1, 1}, lw * 0.6);
+    shape(c, {0.92, 0.94, 1, 1}, lw * 0.6);
 }
 
 ASSETGEN_PART(mirror, "glass=x,y r grip=x,y: a dentist's mirror: the round glass at `glass`, the handle running to "
@@ -119,7 +116,7 @@ ASSETGEN_PART(mirror, "glass=x,y r grip=x,y: a dentist's mirror: the round glass
     c.stroke({0.2, 0.45, 0.75, 1}, lw * 4);
     strokeOnly(c, {0.35, 0.65, 0.95, 1}, lw * 3);
     c.ellipse(gx, gy, r, r);
-    outlined(c, {0.78, 0.8, 0.86, 1}, lw);
+    shape(c, {0.78, 0.8, 0.86, 1}, lw);
     c.ellipse(gx, gy, r * 0.78, r * 0.78);
     c.fillStroke({0.75, 0.9, 1, 1}, {}, 0);
     c.ellipse(gx - r * 0.25, gy - r * 0.25, r * 0.25, r * 0.18);
@@ -135,9 +132,9 @@ ASSETGEN_PART(oxygenmask, "cup=x,y r tank=x,y,w,h: an oxygen mask (its cup, the 
     if (t.size() != 4) t = {w * 0.05, h * 0.3, w * 0.35, h * 0.65};
     Colour tank = p.colour("tankfill", {0.35, 0.8, 0.5, 1});
     c.roundRect(t[0], t[1] + t[3] * 0.12, t[2], t[3] * 0.88 - lw / 2, t[2] * 0.4);
-    outlined(c, tank, lw);
+    shape(c, tank, lw);
     c.roundRect(t[0] + t[2] * 0.3, t[1], t[2] * 0.4, t[3] * 0.16, 4);
-    outlined(c, {0.7, 0.72, 0.8, 1}, lw * 0.8);
+    shape(c, {0.7, 0.72, 0.8, 1}, lw * 0.8);
     c.roundRect(t[0] + t[2] * 0.15, t[1] + t[3] * 0.4, t[2] * 0.7, t[3] * 0.25, 6);
     c.fillStroke({1, 1, 1, 1}, Style::outline(tank), lw * 0.6);
     cairo_t* cr = c.cr();
@@ -177,9 +174,9 @@ ASSETGEN_PART(weighscale, "fill: a bathroom scale, its platform seen from the fr
     double w = p.w, h = p.h, lw = p.num("lw", 4);
     Colour fill = p.colour("fill", {0.92, 0.94, 1, 1});
     c.roundRect(lw / 2, h * 0.15, w - lw, h * 0.85 - lw / 2, h * 0.3);
-    outlined(c, shade(fill, -0.15), lw);
+    shape(c, shade(fill, -0.15), lw);
     c.roundRect(lw * 2, h * 0.15, w - lw * 4, h * 0.4, h * 0.2);
-    outlined(c, fill, lw);
+    shape(c, fill, lw);
 }
 
 ASSETGEN_PART(bottle, "fill liquid level tilt (deg) label=#colour cap: a medicine bottle with a label, tilted "
@@ -198,13 +195,13 @@ ASSETGEN_PART(bottle, "fill liquid level tilt (deg) label=#colour cap: a medicin
     cairo_rotate(cr, tilt * M_PI / 180);
     // Bottle drawn standing with its base centre at (0, 0).
     c.roundRect(-bw / 2, -bh * 0.68, bw, bh * 0.68, bw * 0.2);
-    outlined(c, glass, lw);
+    shape(c, glass, lw);
     c.roundRect(-bw * 0.22, -bh * 0.86, bw * 0.44, bh * 0.2, 4);  // neck
-    outlined(c, glass, lw);
+    shape(c, glass, lw);
     c.roundRect(-bw * 0.28, -bh, bw * 0.56, bh * 0.15, 5);  // cap
-    outlined(c, cap, lw);
+    shape(c, cap, lw);
     c.roundRect(-bw * 0.4, -bh * 0.5, bw * 0.8, bh * 0.3, 6);
-    outlined(c, label, lw * 0.8);
+    shape(c, label, lw * 0.8);
     // A spoon drawn on the label: syrup, not juice.
     c.ellipse(-bw * 0.12, -bh * 0.35, bw * 0.1, bh * 0.05);
     c.fillStroke(shade(glass, -0.1), {}, 0);
@@ -230,7 +227,7 @@ ASSETGEN_PART(spoon, "bowl=x,y,rx,ry handle=x,y: a spoon, its bowl at `bowl`, th
     c.stroke(Style::outline(metal), lw * 4);
     strokeOnly(c, metal, lw * 2.6);
     c.ellipse(b[0], b[1], b[2], b[3]);
-    outlined(c, metal, lw);
+    shape(c, metal, lw);
     c.ellipse(b[0], b[1] + b[3] * 0.1, b[2] * 0.75, b[3] * 0.6);
     c.fillStroke(shade(metal, -0.12), {}, 0);
 }
@@ -249,16 +246,16 @@ ASSETGEN_PART(trolley, "fill top (px): a doctor's trolley with a tray on top and
     double top = p.num("top", h * 0.4);
     for (double x : {w * 0.1, w * 0.86}) {
         c.roundRect(x, top, w * 0.04, h - top - 30, 4);
-        outlined(c, {0.7, 0.72, 0.8, 1}, lw * 0.8);
+        shape(c, {0.7, 0.72, 0.8, 1}, lw * 0.8);
         c.ellipse(x + w * 0.02, h - 18, 14, 14);
-        outlined(c, {0.3, 0.3, 0.35, 1}, lw * 0.8);
+        shape(c, {0.3, 0.3, 0.35, 1}, lw * 0.8);
     }
     c.roundRect(w * 0.05, h * 0.75, w * 0.9, h * 0.06, 6);
-    outlined(c, fill, lw);
+    shape(c, fill, lw);
     c.roundRect(lw, top, w - 2 * lw, h * 0.08, 8);
-    outlined(c, fill, lw);
+    shape(c, fill, lw);
     c.roundRect(lw * 2, top - h * 0.02, w - 4 * lw, h * 0.03, 6);
-    outlined(c, shade(fill, 0.4), lw * 0.6);
+    shape(c, shade(fill, 0.4), lw * 0.6);
 }
 
 // --- The ear's tools -----------------------------------------------------------------
@@ -277,13 +274,13 @@ ASSETGEN_PART(laserpen, "tip=x,y grip=x,y glow=0..1 body: a laser pen from its g
     // Along +x from the emitter (0, 0) to the grip's end.
     double r = p.num("r", 30);
     c.roundRect(r * 0.8, -r, len - r * 0.8, 2 * r, r);
-    outlined(c, body, lw);
+    shape(c, body, lw);
     c.roundRect(len * 0.55, -r * 1.1, len * 0.4, 2.2 * r, r);  // the grip
-    outlined(c, shade(body, -0.25), lw);
+    shape(c, shade(body, -0.25), lw);
     c.ellipse(len * 0.4, 0, r * 0.4, r * 0.4);  // the button
-    outlined(c, {1, 0.35, 0.3, 1}, lw * 0.6);
+    shape(c, {1, 0.35, 0.3, 1}, lw * 0.6);
     c.polygon({{0, -r * 0.45}, {r, -r * 0.85}, {r, r * 0.85}, {0, r * 0.45}});  // the emitter cone
-    outlined(c, {0.8, 0.82, 0.9, 1}, lw);
+    shape(c, {0.8, 0.82, 0.9, 1}, lw);
     double glow = p.num("glow", 0);
     if (glow > 0) {
         c.ellipse(0, 0, r * (0.5 + glow * 0.5), r * (0.5 + glow * 0.5));
@@ -318,17 +315,17 @@ ASSETGEN_PART(sprayer, "nozzle=x,y body: a tall spray bottle, its nozzle pointin
     Colour body = p.colour("body", {0.45, 0.78, 0.92, 1});
     double top = ny + h * 0.12;
     c.roundRect(w * 0.08, top, w * 0.84, h - top - lw / 2, w * 0.3);
-    outlined(c, body, lw);
+    shape(c, body, lw);
     c.roundRect(w * 0.2, top + h * 0.2, w * 0.6, h * 0.3, 14);  // label with a drop
-    outlined(c, {1, 1, 1, 1}, lw * 0.7);
+    shape(c, {1, 1, 1, 1}, lw * 0.7);
     c.ellipse(w * 0.5, top + h * 0.35, w * 0.12, w * 0.15);
-    outlined(c, {0.4, 0.7, 1, 1}, lw * 0.6);
+    shape(c, {0.4, 0.7, 1, 1}, lw * 0.6);
     c.roundRect(w * 0.3, ny - h * 0.04, w * 0.4, top - ny + h * 0.06, 10);  // the pump head
-    outlined(c, {0.95, 0.95, 1, 1}, lw);
+    shape(c, {0.95, 0.95, 1, 1}, lw);
     c.roundRect(nx, ny - 12, w * 0.32 - nx, 24, 10);  // the nozzle
-    outlined(c, {0.95, 0.95, 1, 1}, lw);
+    shape(c, {0.95, 0.95, 1, 1}, lw);
     c.roundRect(w * 0.62, ny - h * 0.035, w * 0.3, h * 0.03, 8);  // the trigger
-    outlined(c, {0.95, 0.95, 1, 1}, lw * 0.8);
+    shape(c, {0.95, 0.95, 1, 1}, lw * 0.8);
 }
 
 ASSETGEN_PART(spray, "from=x,y seed col: a fan of water drops spreading from `from`") {
@@ -359,17 +356,17 @@ ASSETGEN_PART(otoscope, "tip=x,y body: an ear viewer: handle below, the head wit
     Colour body = p.colour("body", {0.35, 0.4, 0.55, 1});
     double hx = w * 0.62, hy = ty;  // the head's centre
     c.roundRect(hx - w * 0.17, hy + w * 0.2, w * 0.34, h - hy - w * 0.2 - lw / 2, w * 0.12);  // handle
-    outlined(c, body, lw);
+    shape(c, body, lw);
     for (double y = hy + w * 0.45; y < h - 30; y += 26) {
         c.polyline({{hx - w * 0.12, y}, {hx + w * 0.12, y}});
         strokeOnly(c, shade(body, -0.3), lw * 0.6);
     }
     c.ellipse(hx, hy, w * 0.3, w * 0.3);
-    outlined(c, {0.85, 0.87, 0.93, 1}, lw);
+    shape(c, {0.85, 0.87, 0.93, 1}, lw);
     c.ellipse(hx + w * 0.05, hy, w * 0.14, w * 0.14);  // the lens
-    outlined(c, {0.6, 0.85, 1, 1}, lw * 0.7);
+    shape(c, {0.6, 0.85, 1, 1}, lw * 0.7);
     c.polygon({{tx, ty - 10}, {hx - w * 0.26, hy - w * 0.2}, {hx - w * 0.26, hy + w * 0.2}, {tx, ty + 10}});
-    outlined(c, {0.95, 0.95, 1, 1}, lw);
+    shape(c, {0.95, 0.95, 1, 1}, lw);
 }
 
 ASSETGEN_PART(dropper, "tip=x,y body: an ear-drop bottle held upside down, its tip pointing down at `tip`") {
@@ -379,24 +376,24 @@ ASSETGEN_PART(dropper, "tip=x,y body: an ear-drop bottle held upside down, its t
     Colour body = p.colour("body", {1, 0.6, 0.75, 1});
     double bw = p.num("bw", w * 0.42), top = p.num("top", h * 0.1), shoulder = ty - h * 0.3;
     c.roundRect(tx - bw / 2, top, bw, shoulder - top, bw * 0.25);
-    outlined(c, body, lw);
+    shape(c, body, lw);
     c.roundRect(tx - bw * 0.35, top + (shoulder - top) * 0.25, bw * 0.7, (shoulder - top) * 0.45, 12);
-    outlined(c, {1, 1, 1, 1}, lw * 0.7);
+    shape(c, {1, 1, 1, 1}, lw * 0.7);
     c.ellipse(tx, top + (shoulder - top) * 0.47, bw * 0.12, bw * 0.15);  // a drop on the label
-    outlined(c, {0.4, 0.7, 1, 1}, lw * 0.6);
+    shape(c, {0.4, 0.7, 1, 1}, lw * 0.6);
     c.polygon({{tx - bw * 0.3, shoulder - 2}, {tx + bw * 0.3, shoulder - 2}, {tx + 8, ty}, {tx - 8, ty}});
-    outlined(c, {0.95, 0.95, 1, 1}, lw);
+    shape(c, {0.95, 0.95, 1, 1}, lw);
 }
 
 ASSETGEN_PART(holder, "fill: an ear holder: a handle with a soft round pad at its left end") {
     double w = p.w, h = p.h, lw = p.num("lw", 6);
     Colour fill = p.colour("fill", {0.55, 0.7, 0.95, 1});
     c.roundRect(h * 0.4, h * 0.32, w - h * 0.4 - lw, h * 0.36, h * 0.18);
-    outlined(c, {0.8, 0.82, 0.9, 1}, lw);
+    shape(c, {0.8, 0.82, 0.9, 1}, lw);
     c.roundRect(w * 0.55, h * 0.25, w * 0.42, h * 0.5, h * 0.25);
-    outlined(c, fill, lw);
+    shape(c, fill, lw);
     c.ellipse(h * 0.48, h / 2, h * 0.44, h * 0.44);
-    outlined(c, {1, 0.85, 0.6, 1}, lw);
+    shape(c, {1, 0.85, 0.6, 1}, lw);
 }
 
 ASSETGEN_PART(microbe, "fill frame=1|2|3 dead=0|1: a germ with a face, its spikes in one of three wiggles") {
@@ -412,11 +409,11 @@ ASSETGEN_PART(microbe, "fill frame=1|2|3 dead=0|1: a germ with a face, its spike
         c.polyline({{cx + std::cos(a) * r * 0.9, cy + std::sin(a) * r * 0.9}, {x, y}});
         strokeOnly(c, Style::outline(fill), lw * 1.2);
         c.ellipse(x, y, r * 0.17, r * 0.17);
-        outlined(c, fill, lw * 0.8);
+        shape(c, fill, lw * 0.8);
     }
     double k = 1 + (frame - 2) * 0.05;
     c.ellipse(cx, cy, r * k, r / k);
-    outlined(c, fill, lw);
+    shape(c, fill, lw);
     Colour ink{0.15, 0.1, 0.15, 1};
     for (int s : {-1, 1}) {
         double ex = cx + s * r * 0.38, ey = cy - r * 0.2;

@@ -363,8 +363,7 @@ ASSETGEN_PART(pastetube, "fill squeezed=0|1: a toothpaste tube standing on its c
 }
 
 ASSETGEN_PART(swab, "tip=x,y r fill: a sponge swab on a stick, its sponge round the working point tip") {
-    std::vector<Point> at = p.points("tip");
-    Point tip = at.empty() ? Point{p.w / 2, p.h * 0.25} : at.front();
+    Point tip = p.point("tip", {p.w / 2, p.h * 0.25});
     double r = p.num("r", p.w * 0.36), lw = p.num("lw", 4);
     Colour stick = p.colour("stick", {0.35, 0.7, 0.95, 1});
     c.roundRect(tip.x - p.w * 0.09, tip.y, p.w * 0.18, p.h - tip.y - lw, p.w * 0.09);
@@ -532,8 +531,7 @@ ASSETGEN_PART(dropbottle, "tip fill: an eye-drop bottle, its nozzle's end at hei
 }
 
 ASSETGEN_PART(laserwand, "from=x,y to=x,y fill: a laser pen lying from its back end to its glowing front end") {
-    std::vector<Point> a = p.points("from"), b = p.points("to");
-    Point p0 = a.empty() ? Point{10, p.h - 10} : a.front(), p1 = b.empty() ? Point{p.w - 10, 10} : b.front();
+    Point p0 = p.point("from", {10, p.h - 10}), p1 = p.point("to", {p.w - 10, 10});
     double dx = p1.x - p0.x, dy = p1.y - p0.y, len = std::hypot(dx, dy);
     double th = p.num("thick", std::min(p.w, p.h) * 0.26), lw = p.num("lw", 3);
     Colour fill = p.colour("fill", {0.4, 0.45, 0.6, 1});
@@ -554,8 +552,7 @@ ASSETGEN_PART(laserwand, "from=x,y to=x,y fill: a laser pen lying from its back 
 }
 
 ASSETGEN_PART(beam, "from=x,y to=x,y fill wide: a glowing laser ray") {
-    std::vector<Point> a = p.points("from"), b = p.points("to");
-    Point p0 = a.empty() ? Point{0, p.h} : a.front(), p1 = b.empty() ? Point{p.w, 0} : b.front();
+    Point p0 = p.point("from", {0, p.h}), p1 = p.point("to", {p.w, 0});
     Colour fill = p.colour("fill", {1, 0.2, 0.2, 1});
     double wide = p.num("wide", 10);
     c.polyline({p0, p1});
@@ -596,8 +593,7 @@ ASSETGEN_PART(walllamp, "on=0|1 head=x,y arm=x0,x1,y stand=0|1 pole=x: an examin
                   "head shining to the right") {
     double w = p.w, h = p.h, lw = p.num("lw", 5);
     bool on = p.num("on", 0) != 0;
-    std::vector<Point> hd = p.points("head");
-    Point head = hd.empty() ? Point{w * 0.62, h * 0.3} : hd.front();
+    Point head = p.point("head", {w * 0.62, h * 0.3});
     std::vector<double> arm = p.list("arm");
     if (arm.size() != 3) arm = {w * 0.25, w * 0.68, h * 0.46};
     double pole = p.num("pole", w * 0.3);
@@ -655,8 +651,7 @@ ASSETGEN_PART(wallswitch, "on=0|1: a switch on a plate, its button green and up 
 
 ASSETGEN_PART(lidholder, "hook=x,y open=0|1 fill: a rod from the left edge to a small hook that holds an eyelid at hook") {
     double w = p.w, h = p.h, lw = p.num("lw", 4);
-    std::vector<Point> at = p.points("hook");
-    Point hook = at.empty() ? Point{w * 0.92, h * 0.9} : at.front();
+    Point hook = p.point("hook", {w * 0.92, h * 0.9});
     bool open = p.num("open", 0) != 0;
     Colour fill = p.colour("fill", kSteel);
     double rodY = h * 0.5, th = h * 0.11;

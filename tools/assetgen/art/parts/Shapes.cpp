@@ -10,10 +10,10 @@ namespace {
 
 const Colour kDefaultFill{0.9, 0.9, 0.9, 1};
 
-void finish(Canvas& c, const Params& p, double sizeW, double sizeH) {
-    Colour fill = p.colour("fill", kDefaultFill);
+void finish(Canvas& c, const Params& p, Colour fallback = kDefaultFill) {
+    Colour fill = p.colour("fill", fallback);
     Colour line = p.colour("line", Style::outline(fill));
-    c.fillStroke(fill, line, p.num("lw", Style::line(sizeW, sizeH)));
+    c.fillStroke(fill, line, p.num("lw", Style::line(p.w, p.h)));
 }
 
 }  // namespace
@@ -22,8 +22,7 @@ ASSETGEN_PART(ellipse, "cx cy rx ry: an ellipse, the box's own by default") {
     double lw = p.num("lw", Style::line(p.w, p.h));
     double rx = p.num("rx", p.w / 2 - lw / 2), ry = p.num("ry", p.h / 2 - lw / 2);
     c.ellipse(p.num("cx", p.w / 2), p.num("cy", p.h / 2), rx, ry);
-    Colour fill = p.colour("fill", kDefaultFill);
-    c.fillStroke(fill, p.colour("line", Style::outline(fill)), lw);
+    finish(c, p);
 }
 
 ASSETGEN_PART(rect, "x y w h r: a rectangle with corners of radius r, the box's own by default") {
@@ -31,18 +30,17 @@ ASSETGEN_PART(rect, "x y w h r: a rectangle with corners of radius r, the box's 
     double x = p.num("x", lw / 2), y = p.num("y", lw / 2);
     double w = p.num("w", p.w - lw), h = p.num("h", p.h - lw);
     c.roundRect(x, y, w, h, p.num("r", 0));
-    Colour fill = p.colour("fill", kDefaultFill);
-    c.fillStroke(fill, p.colour("line", Style::outline(fill)), lw);
+    finish(c, p);
 }
 
 ASSETGEN_PART(poly, "pts=x,y;x,y;...: a closed polygon") {
     c.polygon(p.points("pts"));
-    finish(c, p, p.w, p.h);
+    finish(c, p);
 }
 
 ASSETGEN_PART(blob, "pts=x,y;...: a smooth closed curve through the points") {
     c.blob(p.points("pts"));
-    finish(c, p, p.w, p.h);
+    finish(c, p);
 }
 
 ASSETGEN_PART(line, "pts=x,y;... col lw: an open stroke with round ends") {
@@ -94,8 +92,7 @@ ASSETGEN_PART(star, "cx cy r inner points fill: a rounded star") {
         pts.push_back({cx + rr * std::cos(a), cy + rr * std::sin(a)});
     }
     c.polygon(pts);
-    Colour fill = p.colour("fill", {1, 0.82, 0.2, 1});
-    c.fillStroke(fill, p.colour("line", Style::outline(fill)), lw);
+    finish(c, p, {1, 0.82, 0.2, 1});
 }
 
 }  // namespace assetgen::art

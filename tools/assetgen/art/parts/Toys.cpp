@@ -99,9 +99,7 @@ ASSETGEN_PART(piano, "pressed=-1..7: a toy piano keyboard; the pressed key shows
 }
 
 ASSETGEN_PART(rattle, "head=x,y r handle=x,y colour second: a baby's rattle, a round head on a handle") {
-    std::vector<Point> hd = p.points("head"), hn = p.points("handle");
-    Point head = hd.empty() ? Point{p.w / 2, p.h * 0.3} : hd.front();
-    Point end = hn.empty() ? Point{p.w / 2, p.h * 0.95} : hn.front();
+    Point head = p.point("head", {p.w / 2, p.h * 0.3}), end = p.point("handle", {p.w / 2, p.h * 0.95});
     double r = p.num("r", p.w * 0.3), lw = p.num("lw", 3);
     Colour col = p.colour("colour", {1, 0.5, 0.75, 1}), second = p.colour("second", {1, 1, 1, 1});
     c.polyline({head, end});
