@@ -4,7 +4,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <cstring>
 #include <filesystem>
@@ -17,55 +16,16 @@
 #include "engine/platform/png/PngHeader.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Sprite.h"
+#include "PngChunks.h"
 
 using namespace engine;
+using namespace desktop_test;
 
 namespace {
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-uint32_t be32(const std::string& s, size_t at) {
-    auto b = [&](size_t i) { return uint32_t(static_cast<unsigned char>(s[at + i])); };
-    return b(0) << 24 | b(1) << 16 | b(2) << 8 | b(3);
-}
-
-std::string bytes32(uint32_t v) {
-    return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-}
-
-// A PNG as its chunks, to be bent and put back together.
-struct Chunk {
-    std::string type, data;
-    bool goodCrc = true;
-};
-
-std::vector<Chunk> chunksOf(const std::string& png) {
-    std::vector<Chunk> out;
-    for (size_t at = 8; at + 12 <= png.size();) {
-        uint32_t n = be32(png, at);
-        out.push_back({png.substr(at + 4, 4), png.substr(at + 8, n)});
-        at += 12 + n;
-    }
-    return out;
-}
-
-std::string pngOf(const std::vector<Chunk>& chunks) {
-    std::string out = "\x89PNG\r\n\x1a\n";
-    for (const Chunk& c : chunks) {
-        std::string body = c.type + c.data;
-        uint32_t crc = uint32_t(crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size())));
-        out += bytes32(uint32_t(c.data.size())) + body + bytes32(c.goodCrc ? crc : crc ^ 1);
-    }
-    return out;
-}
-
-size_t indexOf(const std::vector<Chunk>& chunks, const std::string& type) {
-    for (size_t i = 0; i < chunks.size(); ++i)
-        if (chunks[i].type == type) return i;
-    return chunks.size();
 }
 
 bool decoderTakes(const std::string& png) {

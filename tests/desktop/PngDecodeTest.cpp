@@ -7,15 +7,16 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/platform/png/PngDecode.h"
+#include "PngChunks.h"
 
 using namespace engine;
+using namespace desktop_test;
 
 namespace {
 
@@ -175,19 +176,14 @@ TEST(PngDecode, ImageDataTheQuickPathCannotTrustIsLeftToLibpng) {
     std::string good = encode(e, 16, 4, data);
     // The image data inflated, bent, deflated and put back with a good checksum.
     auto rebuilt = [&](auto bend) {
-        size_t at = good.find("IDAT") - 4;
-        uint32_t length = uint32_t(uint8_t(good[at])) << 24 | uint32_t(uint8_t(good[at + 1])) << 16 |
-                          uint32_t(uint8_t(good[at + 2])) << 8 | uint32_t(uint8_t(good[at + 3]));
+        std::vector<Chunk> chunks = chunksOf(good);
+        std::string& idat = chunks[indexOf(chunks, "IDAT")].data;
         std::vector<uint8_t> raw(4 * (1 + 16 * 4));
         uLongf rawSize = uLongf(raw.size());
-        EXPECT_EQ(uncompress(raw.data(), &rawSize, reinterpret_cast<const Bytef*>(good.data() + at + 8), length),
+        EXPECT_EQ(uncompress(raw.data(), &rawSize, reinterpret_cast<const Bytef*>(idat.data()), uLong(idat.size())),
                   Z_OK);
-        std::string zipped;
-        bend(raw, zipped);
-        std::string chunk = "IDAT" + zipped;
-        uint32_t crc = uint32_t(crc32(0, reinterpret_cast<const Bytef*>(chunk.data()), uInt(chunk.size())));
-        auto be = [](uint32_t v) { return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; };
-        return good.substr(0, at) + be(uint32_t(zipped.size())) + chunk + be(crc) + good.substr(at + 12 + length);
+        bend(raw, idat);
+        return pngOf(chunks);
     };
     auto deflated = [](const std::vector<uint8_t>& raw) {
         std::string out(compressBound(uLong(raw.size())), '\0');
@@ -202,6 +198,7 @@ TEST(PngDecode, ImageDataTheQuickPathCannotTrustIsLeftToLibpng) {
         bool decodes;
     } cases[] = {
         {"as made", good, true},
+        {"put back unbent", rebuilt([&](std::vector<uint8_t>& raw, std::string& z) { z = deflated(raw); }), true},
         {"a row filter PNG does not have",
          rebuilt([&](std::vector<uint8_t>& raw, std::string& z) {
              raw[65] = 7;

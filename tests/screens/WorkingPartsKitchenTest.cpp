@@ -273,9 +273,6 @@ INSTANTIATE_TEST_SUITE_P(Windows, EyeWorkingParts, testing::ValuesIn(kWindows));
 
 namespace {
 
-// A screen's point in one of its holders, in the window.
-Vec2 in(const Node* holder, Vec2 p) { return toWindow(holder, p); }
-
 // The holder and every sprite it carries, for a holder drawn only through its children.
 std::vector<const Sprite*> withChildren(const Sprite* holder) {
     std::vector<const Sprite*> out{holder};
@@ -331,11 +328,11 @@ TEST_P(KitchenWorkingParts, EveryChoiceToolAndTargetIsDrawnWhereItIsTested) {
     Sprite* pot = m.in("Baby_Drink_Making_Screen_Syrup", "pot");
     m.tapAt(boxCentre(pot));
     const Vec2 potAt = pot->getPosition();
-    m.run("down " + xy(in(panel, potAt)) + "\nmove " + xy(in(panel, potAt + Vec2{0, 40})));
+    m.run("down " + xy(toWindow(panel, potAt)) + "\nmove " + xy(toWindow(panel, potAt + Vec2{0, 40})));
     Sprite* dragZone = m.in("Baby_Drink_Making_Screen_Syrup", "dragZone");
     expectDrawn({"the pot's spout", withChildren(pot), boxCentre(dragZone)});
     m.shot("syrup3");
-    m.run("move " + xy(in(panel, Vec2{780, 270} - Vec2{65, 60})) + "\nup " + xy(in(panel, {715, 210})));
+    m.run("move " + xy(toWindow(panel, Vec2{780, 270} - Vec2{65, 60})) + "\nup " + xy(toWindow(panel, {715, 210})));
     m.wait(2.0);
     m.shot("syrup4");
     m.wait(3.0);
@@ -366,7 +363,7 @@ TEST_P(KitchenWorkingParts, EveryChoiceToolAndTargetIsDrawnWhereItIsTested) {
     m.shot("juice1");
     Sprite* kitchen = m.in("Baby_Drink_Making_Screen_Juice", "kitchenPanel");
     Sprite* door = m.showing("Juice_part_fridge_mirror_door.png");
-    const Vec2 handle = in(kitchen, {325, 305});
+    const Vec2 handle = toWindow(kitchen, {325, 305});
     expectDrawn({"the fridge's handle", {door}, handle});
     m.tapAt(handle);
     m.wait(1.0);
